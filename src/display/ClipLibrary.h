@@ -1,0 +1,57 @@
+#pragma once
+
+#include "display/Clip.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace display {
+
+class ArtLibrary;
+class ClipCompiler;
+
+/// Makes clips by name from the JSON files under "clips/" and the SVG pictures under "art/". It must outlive
+/// the clips that it made. Every failure is an `Error` that names the file and the clip.
+class ClipLibrary {
+public:
+    ClipLibrary(platform::Files& files, platform::Graphics& graphics);
+    ~ClipLibrary();
+
+    /// Reads "clips/" and "art/" in a folder. A later folder's names replace an earlier one's.
+    void addFolder(const platform::Path& folder);
+    /// Reads clips from a text, as from a file of that name. They replace clips of the same names.
+    void addClips(std::string_view json, const std::string& fileName = "inline clips");
+
+    bool has(std::string_view name) const;
+    /// The names of all clips that can be made as they are, sorted: templates are left out.
+    std::vector<std::string> names() const;
+
+    /// A new clip with its children built and all first-frame scripts run, children first.
+    ClipPtr make(std::string_view name);
+    /// Throws unless everything on every frame of the clip can be built and every script can run.
+    void check(std::string_view name);
+
+    platform::Graphics& graphics() const { return graphics_; }
+
+    /// Plays the sound that a frame script cues.
+    std::function<void(const std::string& soundName)> onSoundCue;
+
+private:
+    friend class Clip;
+
+    NodePtr makeChild(const ChildDefinition& child, bool still);
+    ClipPtr makeClip(std::shared_ptr<const ClipDefinition> definition, bool still);
+    void checkFrames(Clip& clip, std::vector<const ClipDefinition*>& checked);
+
+    platform::Files& files_;
+    platform::Graphics& graphics_;
+    std::unique_ptr<ArtLibrary> art_;
+    std::unique_ptr<ClipCompiler> compiler_;
+    int depth_ = 0;
+};
+
+} // namespace display

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Callback.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+/// One pass through a sound. Destroying it stops the sound, and its completion is then never reported.
+class SoundChannel {
+public:
+    virtual ~SoundChannel() = default;
+
+    /// Milliseconds from the beginning of the sound.
+    virtual double position() const = 0;
+    virtual double volume() const = 0;
+    /// A factor from 0 to 2.5.
+    virtual void setVolume(double volume) = 0;
+};
+
+/// A packaged sound, ready to play. Its channels may outlive it.
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    /// In milliseconds.
+    virtual double length() const = 0;
+    /// Plays from `offset` milliseconds to the end, then calls `complete` between frames. The callback may
+    /// destroy the channel.
+    virtual std::unique_ptr<SoundChannel> play(double offset, double volume, Callback complete) = 0;
+};
+
+/// Effects are decoded whole and overlap freely; music is streamed, one piece at a time.
+enum class SoundKind { Effect, Music };
+
+/// The device's sound output. Without a device, or without the file, a sound is silent but still takes time.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    /// The sound "sounds/<soundClass>.ogg" of the install folder. Never null.
+    virtual std::shared_ptr<Sound> load(const std::string& soundClass, SoundKind kind) = 0;
+    /// Asks that the game mix with other apps' sound and obey the silent switch, on devices that have one.
+    virtual void setAmbient() = 0;
+};
+
+} // namespace platform
