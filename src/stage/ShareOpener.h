@@ -1,0 +1,31 @@
+#pragma once
+
+#include "display/Clip.h"
+
+#include <memory>
+#include <string>
+
+namespace frame {
+struct Services;
+}
+namespace outreach {
+class SharePop;
+}
+
+namespace stage {
+
+/// Opens a share pop-up on top of a scene. The pop-up is made the first time and reused.
+class ShareOpener {
+public:
+    ShareOpener(frame::Services& services, display::Clip& scene);
+    ~ShareOpener();
+
+    void open(const std::string& text);
+
+private:
+    frame::Services& services_;
+    display::Clip& scene_;
+    std::shared_ptr<outreach::SharePop> sharePop_;
+};
+
+} // namespace stage
