@@ -2,10 +2,16 @@
 
 #include "platform/Callback.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace platform {
+
+/// The nearest volume that a channel can have.
+constexpr double clampVolume(double volume) {
+    return std::clamp(volume, 0.0, 2.5);
+}
 
 /// One pass through a sound. Destroying it stops the sound, and its completion is then never reported.
 class SoundChannel {
