@@ -83,6 +83,7 @@ public:
     void setTouchChildren(bool enabled) { touchChildren_ = enabled; }
     /// The node whose shape, hidden or not, stands for this clip's own drawing under the pointer.
     void setHitArea(NodePtr area) { hitArea_ = std::move(area); }
+    const NodePtr& hitArea() const { return hitArea_; }
     /// The target of a touch at a point in this clip's units; null if it passes through.
     Node* targetAt(Point local);
 

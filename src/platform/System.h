@@ -12,6 +12,7 @@ struct DeviceInfo {
     std::string os = "Linux";
     std::string manufacturer = "Linux desktop";
     Size screen{640, 1120}; ///< In pixels.
+    std::string language = "ja";
 
     bool isWindows() const { return os.find("Windows") != std::string::npos; }
     bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
