@@ -41,6 +41,7 @@ private:
     int stageNo_ = 1;
     int endNo_ = 1;
     bool armPaused_ = false;
+    platform::Lifetime lifetime_;
 };
 
 } // namespace stage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Clip.h"
+#include "platform/Callback.h"
 #include "stage/ShareOpener.h"
 
 namespace toolkit {
@@ -24,6 +25,7 @@ private:
     display::Clip& settingView_;
     toolkit::PopupView& popupView_;
     ShareOpener share_;
+    platform::Lifetime lifetime_;
 };
 
 } // namespace stage

@@ -25,7 +25,7 @@ public:
 private:
     frame::Services& services_;
     display::Clip& scene_;
-    std::shared_ptr<outreach::SharePop> sharePop_;
+    std::unique_ptr<outreach::SharePop> sharePop_;
 };
 
 } // namespace stage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Clip.h"
+#include "platform/Callback.h"
 
 #include <functional>
 
@@ -48,6 +49,7 @@ private:
     display::Clip& view_;
     toolkit::PopupView& popupView_;
     VideoPopStatus videoStatus_ = VideoPopStatus::NOT_PLAY;
+    platform::Lifetime lifetime_;
 };
 
 } // namespace stage

@@ -24,6 +24,8 @@ struct Settings {
     std::string domain = "api.pomrina.invalid";
     std::string push_domain = "push.pomrina.invalid";
 
+    /// The landing page of the sibling app that the title links to.
+    std::string siblingAppUrl = "http://apps.pomrina.invalid/";
     int appID = 139;
     std::string appName = "ポムリーナ";
     std::string appPrefix = "pomr";
