@@ -1,0 +1,194 @@
+#include "app/Main.h"
+
+#include "adverts/AdManager.h"
+#include "adverts/VideoRewardsPlus.h"
+#include "app/Scenes.h"
+#include "display/ClipLibrary.h"
+#include "frame/ForcedInterstitial.h"
+#include "frame/MainShori.h"
+#include "frame/SceneController.h"
+#include "outreach/MyDB.h"
+#include "outreach/MyTweet.h"
+#include "save/MyFileManager.h"
+#include "save/MySqlLite.h"
+#include "script/Pro.h"
+#include "script/TextManager.h"
+#include "sound/SoundMaster.h"
+#include "toolkit/MyClickManager.h"
+
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+using toolkit::Settings;
+
+constexpr double PRESS_BRIGHTNESS = -0.3;
+constexpr int IDLE_ADVERT_SECONDS = 60;
+
+/// The clips and the stage, ready for whatever makes a clip or reads the display size.
+struct Display {
+    Display(platform::Platform& platform, Settings& settings)
+        : library(platform.files(), platform.graphics()),
+          stage(platform, {Settings::stageWidth, Settings::stageHeight}) {
+        library.addFolder(platform.files().installDir());
+        frame::MainShori::_constract(platform, stage, settings);
+    }
+
+    display::ClipLibrary library;
+    display::Stage stage;
+};
+
+} // namespace
+
+/// Each member may use those above it for as long as it lives. The scenes, which use them all, go first.
+class Main::Parts {
+public:
+    Parts(platform::Platform& platform, Settings settings);
+
+    frame::Services& services() { return services_; }
+
+private:
+    void setUpAdverts();
+    void writeFirstRunDefaults();
+    void reportInstall();
+    void startFirstSwitch();
+    bool prepareFirstScene();
+
+    platform::Platform& platform_;
+    Settings settings_;
+    Display display_{platform_, settings_};
+    save::MySqlLite so_{platform_, display_.stage.root(), settings_};
+    save::MyFileManager myFileManager_{so_, platform_.clock()};
+    toolkit::MyClickManager myClickManager_{platform_.loop(), display_.stage, PRESS_BRIGHTNESS};
+    sound::SoundMaster soundMaster_{platform_, settings_, so_};
+    script::TextManager textManager_{platform_};
+    script::Pro pro_{textManager_, myFileManager_};
+
+    adverts::AdManager adManager_{
+        {platform_, display_.stage, display_.library, settings_, myClickManager_, soundMaster_}};
+    adverts::VideoRewardsPlus videoRewards_{adManager_};
+    outreach::MyTweet myTW_{platform_, settings_.domain, settings_.appName, settings_.appPrefix};
+    outreach::MyDB myDB_{platform_};
+
+    frame::Services services_{
+        .platform = platform_,
+        .stage = display_.stage,
+        .library = display_.library,
+        .settings = settings_,
+        .so = so_,
+        .myFileManager = myFileManager_,
+        .myClickManager = myClickManager_,
+        .soundMaster = soundMaster_,
+        .textManager = textManager_,
+        .pro = pro_,
+        .sceneController = sceneController_,
+        .adManager = adManager_,
+        .ad_fotter = adManager_.addFotter(),
+        .ad_rectan_450 = adManager_.addRectangle(450),
+        .ad_rectan_600 = adManager_.addRectangle(600),
+        .ad_rectan_540 = adManager_.addRectangle(540),
+        .videoRewards = videoRewards_,
+        .myTW = myTW_,
+        .toSceneVideoVisChecker = [this](frame::SceneId id) { forcedInterstitial_.toSceneVideoVisChecker(id); },
+    };
+    frame::ForcedInterstitial forcedInterstitial_{services_};
+    frame::MainShori mainShori_{services_};
+    frame::SceneController sceneController_{services_};
+};
+
+Main::Parts::Parts(platform::Platform& platform, Settings settings)
+    : platform_(platform), settings_(std::move(settings)) {
+    setUpAdverts();
+    registerScenes(services_);
+    soundMaster_.muteSet();
+    display_.library.onSoundCue = [this](const std::string& name) { soundMaster_.playSE(name); };
+    textManager_.addFile(script::Pro::STAGE_FILE_NAME);
+    videoRewards_.create();
+    writeFirstRunDefaults();
+    reportInstall();
+    startFirstSwitch();
+}
+
+void Main::Parts::setUpAdverts() {
+    adManager_.suspendApp = [this] { mainShori_._chudan(); };
+    adManager_.resumeApp = [this] { mainShori_._active(); };
+    adManager_.call_zengamen_ng = adManager_.call_zengamen_stop = adManager_.call_appJisha_stop = [this] {
+        adManager_._adActiveAll();
+    };
+
+    display::ClipLibrary& library = display_.library;
+    adManager_.useJishaZengamen();
+    adManager_.useJishaWall(library.make("JishaHikei"), library.make("JishaCloseBtn"), library.make("JishaTitle"));
+    adManager_.useInterAdMC();
+    adManager_.useInterMovie([this] { forcedInterstitial_.interMovieReset(); });
+
+    adverts::InterAdMC& overlay = *adManager_.interAdMC;
+    overlay.setSceneChangeDispCnt(frame::ForcedInterstitial::OUT_OF_REACH);
+    overlay.setSceneChangeDispSec(frame::ForcedInterstitial::OUT_OF_REACH);
+    overlay.setHouchiDispSec(IDLE_ADVERT_SECONDS);
+    // No interstitial comes before the player has seen the title once.
+    const bool titleSeen = so_.getInt("op") == 1;
+    overlay.setSceneChangeOn(titleSeen);
+    overlay.setHouchiOn(titleSeen);
+    overlay.setChudanFukkiOn(titleSeen);
+}
+
+void Main::Parts::writeFirstRunDefaults() {
+    if (so_.getInt("ini") != 0)
+        return;
+    for (const char* key : {"op", "ed", "soundNg", "review"})
+        so_.data[key] = 0;
+    so_.data["ini"] = 1;
+    myFileManager_.initData();
+    so_.flush();
+}
+
+void Main::Parts::reportInstall() {
+    using outreach::MyDB;
+    if (so_.getInt("install") == 0)
+        myDB_._install(settings_.domain, settings_.appPrefix, so_,
+                       platform_.system().device().isIOS() ? MyDB::OS_IOS : MyDB::OS_OTHER);
+}
+
+void Main::Parts::startFirstSwitch() {
+    sceneController_.set_fps_ok_per(80);
+    sceneController_.set_fps_ok_sec(1);
+    // The title should come as soon as it can, even if its first frames stutter.
+    sceneController_.onetime_set_fps_ok_per(60);
+    sceneController_.onetime_set_fps_ok_sec(0.1);
+    sceneController_.prepareFirstScene = [this] { return prepareFirstScene(); };
+    sceneController_.toScene(frame::SceneId::TitleScene);
+}
+
+/// False while the stage file is still loading, and for good if it cannot be played.
+bool Main::Parts::prepareFirstScene() {
+    const std::string fileName = script::Pro::STAGE_FILE_NAME;
+    if (textManager_.isLoading(fileName))
+        return false;
+    try {
+        if (textManager_.getLoadText(fileName).empty())
+            throw script::StageFileError("the file is missing, unreadable or empty");
+        pro_.readAndConvertTextFile(fileName);
+    } catch (const script::StageFileError& error) {
+        const platform::Path file = platform_.files().installDir() / "textfile" / fileName;
+        platform_.system().warn("cannot play " + file.string() + ": " + error.what());
+        platform_.system().quit(EXIT_FAILURE);
+        return false;
+    }
+    textManager_.clearAllText();
+    adManager_.ad_id = myTW_.get_ad_id();
+    return true;
+}
+
+Main::Main(platform::Platform& platform, Settings settings)
+    : parts_(std::make_unique<Parts>(platform, std::move(settings))) {}
+
+Main::~Main() = default;
+
+frame::Services& Main::services() {
+    return parts_->services();
+}
+
+} // namespace app
