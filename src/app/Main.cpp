@@ -114,13 +114,13 @@ Main::Parts::Parts(platform::Platform& platform, Settings settings)
 void Main::Parts::setUpAdverts() {
     adManager_.suspendApp = [this] { mainShori_._chudan(); };
     adManager_.resumeApp = [this] { mainShori_._active(); };
-    adManager_.call_zengamen_ng = adManager_.call_zengamen_stop = adManager_.call_appJisha_stop = [this] {
-        adManager_._adActiveAll();
-    };
+    adManager_.call_zengamen_ng = adManager_.call_zengamen_stop =
+        adManager_.call_appJisha_stop = [this] { adManager_._adActiveAll(); };
 
     display::ClipLibrary& library = display_.library;
     adManager_.useJishaZengamen();
-    adManager_.useJishaWall(library.make("JishaHikei"), library.make("JishaCloseBtn"), library.make("JishaTitle"));
+    adManager_.useJishaWall(library.make("JishaHikei"), library.make("JishaCloseBtn"),
+                            library.make("JishaTitle"));
     adManager_.useInterAdMC();
     adManager_.useInterMovie([this] { forcedInterstitial_.interMovieReset(); });
 

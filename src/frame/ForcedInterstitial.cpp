@@ -23,7 +23,8 @@ bool ForcedInterstitial::hasProgress() const {
     save::MyFileManager& progress = services_.myFileManager;
     int cleared = 0;
     for (int stageNo = 1; stageNo <= INTER_AD_VIS_CLEAR_CNT + 1; ++stageNo)
-        cleared += progress.getStagesStatus(stageNo) == save::StageStatus::CLEAR || progress.getNormalClears(stageNo);
+        cleared +=
+            progress.getStagesStatus(stageNo) == save::StageStatus::CLEAR || progress.getNormalClears(stageNo);
     return cleared >= INTER_AD_VIS_CLEAR_CNT;
 }
 

@@ -21,6 +21,7 @@ public:
 
     /// Empty until the load has completed.
     const std::string& getText() const { return loadText_; }
+    bool isLoading() const { return urlLoader_.active(); }
     void clearText() { std::string().swap(loadText_); }
 
 private:
@@ -37,6 +38,11 @@ public:
     void addFile(const std::string& fileName);
     /// Empty until the load has completed, once cleared, and for a name that was never added.
     std::string_view getLoadText(const std::string& fileName) const;
+    /// True until the file has been read or has turned out to be unreadable.
+    bool isLoading(const std::string& fileName) const {
+        const auto loader = textLoaderArr_.find(fileName);
+        return loader != textLoaderArr_.end() && loader->second.isLoading();
+    }
     void clearAllText();
 
 private:
