@@ -5,3 +5,13 @@ file(MAKE_DIRECTORY ${POMRINA_DATA_DIR})
 foreach(folder art clips sounds)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${POMRINA_DATA_DIR}/${folder} SYMBOLIC)
 endforeach()
+
+# The save store does not start without its master database, so whatever links the store gets one.
+add_executable(make-master-db tools/master-db/main.cpp)
+target_link_libraries(make-master-db PRIVATE SQLite::SQLite3)
+set(master_db ${POMRINA_DATA_DIR}/pomrDB_Master.db)
+add_custom_command(OUTPUT ${master_db} COMMAND make-master-db ${master_db} DEPENDS make-master-db)
+add_custom_target(master_db ALL DEPENDS ${master_db})
+add_dependencies(save master_db)
+
+configure_file(assets/interim-stages.txt ${POMRINA_DATA_DIR}/textfile/stages.txt COPYONLY)

@@ -14,8 +14,8 @@ namespace save {
 class MySqlLite;
 
 /// The player's progress, typed. Every setter writes through to the database at once. Whatever is missing or of
-/// the wrong kind in the store reads as its default, and the next write repairs it. A number outside the limits
-/// below reads as false or 0 and is never written.
+/// the wrong kind in the store reads as its default, and the next write repairs it. An index outside the limits
+/// below reads as false and is never written.
 class MyFileManager {
 public:
     static constexpr int STAGE_SLOTS = 15;  ///< Stage numbers 0 to 14.

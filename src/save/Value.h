@@ -67,7 +67,7 @@ public:
     const Type* get() const {
         return std::get_if<Type>(&content_);
     }
-    const Content& content() const { return content_; }
+    Content& content() { return content_; }
 
 private:
     Content content_;

@@ -88,6 +88,8 @@ private:
 
     void add(platform::SoundKind kind, std::string_view name, std::string_view soundClass, double startTime,
              int loops, double volume);
+    /// Stops the current music, suspended or not.
+    void dropBGM();
     void mute(Sounds& sounds, bool muted);
     void sound_loop();
     bool suspended() const;

@@ -1,0 +1,17 @@
+#include "script/Cell.h"
+
+#include "save/Value.h"
+
+namespace script {
+
+Cell::Cell(double number) : text_(save::numberText(number)), kind_(Kind::Number) {}
+
+double Cell::toNumber() const {
+    return save::readNumber(text_).value_or(0);
+}
+
+int Cell::toInt() const {
+    return save::Value(toNumber()).toInt();
+}
+
+} // namespace script
