@@ -1,6 +1,9 @@
 #include "app/Scenes.h"
 
 #include "frame/SceneController.h"
+#include "screens/CollectionScene.h"
+#include "screens/StageSelectScene.h"
+#include "screens/TitleScene.h"
 
 namespace app {
 
@@ -13,6 +16,10 @@ void add(frame::Services& services, frame::SceneId id) {
 
 } // namespace
 
-void registerScenes([[maybe_unused]] frame::Services& services) {}
+void registerScenes(frame::Services& services) {
+    add<screens::TitleScene>(services, frame::SceneId::TitleScene);
+    add<screens::StageSelectScene>(services, frame::SceneId::StageSelectScene);
+    add<screens::CollectionScene>(services, frame::SceneId::CollectionScene);
+}
 
 } // namespace app
