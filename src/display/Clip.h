@@ -85,7 +85,7 @@ public:
     void setHitArea(NodePtr area) { hitArea_ = std::move(area); }
     const NodePtr& hitArea() const { return hitArea_; }
     /// The target of a touch at a point in this clip's units; null if it passes through.
-    Node* targetAt(Point local);
+    Node* targetAt(Point local) { return pick(local, nullptr); }
 
     Rect boundsUnder(const Matrix& map) const override;
     bool covers(Point local) const override;
@@ -102,8 +102,10 @@ private:
 
     Clip() = default;
 
-    void build(std::shared_ptr<const ClipDefinition> definition, ClipLibrary& library, bool still);
-    void fill(Slot& slot);
+    void build(std::shared_ptr<const ClipDefinition> definition, ClipLibrary& library, bool still, int frame);
+    NodePtr makeChild(const ChildDefinition& child, int frame) const;
+    void fill(Slot& slot, int frame);
+    void attachMask(const Slot& slot, int frame) const;
     void showFrame(int frame);
     void poseChild(Slot& slot, int frame);
     void jump(int frame, bool playing);
@@ -113,7 +115,7 @@ private:
     int frameOf(std::string_view label) const;
     Node* findNamed(std::string_view name) const;
     void collectPlaying(std::vector<ClipPtr>& clips);
-    bool touches(Point local, Node*& target);
+    Node* pick(Point local, Node* owner);
     [[noreturn]] void fail(const std::string& what) const;
 
     std::shared_ptr<const ClipDefinition> definition_;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,16 @@ public:
 private:
     friend class Clip;
 
-    NodePtr makeChild(const ChildDefinition& child, bool still);
-    ClipPtr makeClip(std::shared_ptr<const ClipDefinition> definition, bool still);
-    void checkFrames(Clip& clip, std::vector<const ClipDefinition*>& checked);
+    /// `frame` is that of the enclosing timeline, for a group that follows it.
+    NodePtr makeContent(const ChildDefinition& child, bool still, int frame);
+    ClipPtr makeClip(std::shared_ptr<const ClipDefinition> definition, bool still, int frame);
+    void checkDefinition(const std::shared_ptr<const ClipDefinition>& definition);
 
     platform::Files& files_;
     platform::Graphics& graphics_;
     std::unique_ptr<ArtLibrary> art_;
     std::unique_ptr<ClipCompiler> compiler_;
+    std::set<std::shared_ptr<const ClipDefinition>> checked_;
     int depth_ = 0;
 };
 

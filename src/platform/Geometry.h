@@ -43,7 +43,9 @@ struct BasicRect {
         return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
     }
 
-    BasicRect grown(T margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    BasicRect grown(T margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
 
     BasicRect intersection(const BasicRect& other) const {
         const auto common = fromEdges(std::max(x, other.x), std::max(y, other.y),

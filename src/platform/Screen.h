@@ -21,7 +21,8 @@ struct PointerInput {
     Point position;
 };
 
-/// Something of the device's own that lies above the display tree and takes its own touches, as a web view does.
+/// Something of the device's own that lies above the display tree and takes its own touches, as a web view
+/// does.
 class Overlay {
 public:
     virtual ~Overlay() = default;

@@ -1,0 +1,121 @@
+#include "display/ClipCompiler.h"
+
+#include "display/ClipReader.h"
+#include "display/Error.h"
+#include "display/Words.h"
+
+namespace display {
+
+namespace {
+
+constexpr int MAX_VARIANT_DEPTH = 16;
+
+Json parse(const ClipSource& clip) {
+    try {
+        return Json::parse(clip.json, nullptr, true, true);
+    } catch (const Json::parse_error& error) {
+        const auto lines = std::ranges::count(std::string_view(clip.json).substr(0, error.byte), '\n');
+        const std::string_view what = error.what();
+        throw Error(clip.fileName + ":" + std::to_string(clip.line + lines) + ": " + clip.name +
+                    std::string(what.substr(std::min(what.find(": "), what.size()))));
+    }
+}
+
+/// Applies `changes` to the child of that name, wherever in the groups it is written.
+bool changeChild(Json& group, const std::string& name, const Json& changes) {
+    const auto children = group.find("children");
+    if (children == group.end() || !children->is_array())
+        return false;
+    for (auto child = children->begin(); child != children->end(); ++child) {
+        if (!child->is_object() || child->value("name", "") != name)
+            continue;
+        if (changes.is_null())
+            children->erase(child);
+        else
+            child->merge_patch(changes);
+        return true;
+    }
+    return std::ranges::any_of(*children, [&](Json& child) { return changeChild(child, name, changes); });
+}
+
+void applyVariant(Json& base, const Json& variant) {
+    base.erase("template");
+    for (const auto& [key, value] : variant.items()) {
+        if (key == "vars" || key == "labels" || key == "script") {
+            base[key].update(value);
+        } else if (key == "looks") {
+            base[key].merge_patch(value);
+        } else if (key == "add") {
+            for (const Json& child : value)
+                base["children"].push_back(child);
+        } else if (key == "set") {
+            for (const auto& [name, changes] : value.items())
+                if (!changeChild(base, name, changes))
+                    throw Error("no child " + inQuotes(name) + " to set");
+        } else if (key != "like") {
+            base[key] = value;
+        }
+    }
+}
+
+} // namespace
+
+void ClipCompiler::add(std::vector<ClipSource> sources) {
+    decltype(sources_) added;
+    for (ClipSource& clip : sources) {
+        if (const auto twin = added.find(clip.name); twin != added.end())
+            throw Error(clip.origin() + ": the name is taken by " + twin->second.origin());
+        added[clip.name] = std::move(clip);
+    }
+    added.merge(sources_);
+    sources_ = std::move(added);
+    compiled_.clear();
+}
+
+std::vector<std::string> ClipCompiler::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : sources_)
+        if (!parse(clip).contains("template"))
+            names.push_back(name);
+    return names;
+}
+
+const ClipSource& ClipCompiler::source(std::string_view name) const {
+    const auto found = sources_.find(name);
+    if (found == sources_.end())
+        throw Error("there is no clip " + inQuotes(name));
+    return found->second;
+}
+
+Json ClipCompiler::resolve(const ClipSource& clip, int depth) const {
+    Json own = parse(clip);
+    if (!own.contains("like"))
+        return own;
+    if (depth > MAX_VARIANT_DEPTH)
+        throw Error(inQuotes(clip.name) + " is like itself");
+    Json base = resolve(source(own["like"].get<std::string>()), depth + 1);
+    applyVariant(base, own);
+    return base;
+}
+
+std::shared_ptr<const ClipDefinition> ClipCompiler::definition(std::string_view name,
+                                                               const std::string& variables) {
+    const std::string key = std::string(name) + variables;
+    if (const auto known = compiled_.find(key); known != compiled_.end())
+        return known->second;
+
+    const ClipSource& clip = source(name);
+    try {
+        Json json = resolve(clip, 0);
+        if (!variables.empty())
+            json["vars"].update(Json::parse(variables));
+        auto made = std::make_shared<ClipDefinition>(readClip(json, clip.origin(), art_));
+        made->className = name;
+        return compiled_[key] = made;
+    } catch (const std::exception& error) {
+        const std::string_view what = error.what();
+        throw Error(what.starts_with(clip.fileName) ? std::string(what) : clip.origin() + ": " + error.what());
+    }
+}
+
+} // namespace display

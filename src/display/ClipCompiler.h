@@ -1,0 +1,38 @@
+#pragma once
+
+#include "display/ClipDefinition.h"
+#include "display/ClipSource.h"
+#include "display/Scope.h"
+
+#include <map>
+
+namespace display {
+
+class ArtLibrary;
+
+/// Turns the JSON of a clip into its definition, once for each set of variables that it is asked for.
+class ClipCompiler {
+public:
+    explicit ClipCompiler(ArtLibrary& art) : art_(art) {}
+
+    /// Replaces clips of the same names. Two of one name among `sources` are an error.
+    void add(std::vector<ClipSource> sources);
+
+    bool has(std::string_view name) const { return sources_.contains(name); }
+    /// Every clip but the templates.
+    std::vector<std::string> names() const;
+
+    /// `variables` is a JSON object, or empty.
+    std::shared_ptr<const ClipDefinition> definition(std::string_view name, const std::string& variables = {});
+
+private:
+    const ClipSource& source(std::string_view name) const;
+    /// A clip's JSON with everything that it inherits merged in.
+    Json resolve(const ClipSource& clip, int depth) const;
+
+    ArtLibrary& art_;
+    std::map<std::string, ClipSource, std::less<>> sources_;
+    std::map<std::string, std::shared_ptr<const ClipDefinition>> compiled_;
+};
+
+} // namespace display

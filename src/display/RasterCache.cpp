@@ -1,0 +1,127 @@
+#include "display/RasterCache.h"
+
+#include <cmath>
+
+namespace display {
+
+namespace {
+
+/// A raster may stand in for a moving picture's when its scale is within these shares of the one wanted.
+constexpr double LEAST_STAND_IN = 0.7;
+constexpr double MOST_STAND_IN = 2.1;
+/// A picture that is changing size gets this much more than it needs, to last it some frames.
+constexpr double HEADROOM = 1.4;
+
+/// Up to this many pixels a picture is always rasterised whole; a moving one, up to the second number.
+constexpr double SMALL_PICTURE = 300e3;
+constexpr double LARGEST_MOVING_PICTURE = 3e6;
+constexpr double VIEW_MARGIN = 32; ///< Pixels around the part in view: enough for a shake.
+
+bool isSimilar(double scale, double wanted) {
+    return scale >= wanted * LEAST_STAND_IN && scale <= wanted * MOST_STAND_IN;
+}
+
+Rect regionFor(const Rect& whole, const Rect& needed, double scale, bool moving) {
+    const double pixels = whole.area() * scale * scale;
+    if (pixels <= (moving ? LARGEST_MOVING_PICTURE : SMALL_PICTURE))
+        return whole;
+    return needed.grown(VIEW_MARGIN * (moving ? 6 : 1) / scale).intersection(whole);
+}
+
+std::size_t bytesOf(const RasterCache::Entry& entry) {
+    return static_cast<std::size_t>(entry.window.area()) * sizeof(platform::Pixel);
+}
+
+} // namespace
+
+RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, double scale,
+                                     const Rect& needed, bool exact) {
+    Record& record = records_[image.get()];
+    if (record.image.expired()) {
+        // A new image, perhaps at the address of one that is gone.
+        for (const Entry& stale : record.entries)
+            bytes_ -= bytesOf(stale);
+        record = {image};
+    }
+
+    Entry* standIn = nullptr;
+    bool moving = false;
+    for (Entry& entry : record.entries) {
+        if (!isSimilar(entry.scale, scale))
+            continue;
+        if (!entry.region.grown(1e-6).contains(needed)) {
+            moving |= entry.lastUsed == frame_ - 1;
+        } else if (entry.scale == scale) {
+            entry.lastUsed = frame_;
+            return entry;
+        } else if (!standIn || std::abs(entry.scale - scale) < std::abs(standIn->scale - scale)) {
+            standIn = &entry;
+        }
+    }
+
+    std::erase_if(record.missed, [this](const auto& miss) { return miss.first < frame_ - 1; });
+    const bool settled = exact || std::ranges::count(record.missed, std::pair(frame_ - 1, scale)) > 0;
+    const bool zooming = !settled && !record.missed.empty() && record.missed.front().first < frame_;
+    record.missed.emplace_back(frame_, scale);
+    if (standIn && !settled) {
+        standIn->lastUsed = frame_;
+        return *standIn;
+    }
+    if (zooming && needed.area() * scale * scale < SMALL_PICTURE)
+        scale *= HEADROOM;
+    return add(record, *image, scale, regionFor(image->bounds(), needed, scale, moving));
+}
+
+RasterCache::Entry& RasterCache::add(Record& record, const Image& image, double scale, const Rect& region) {
+    const PixelRect window = enclosingPixels(Matrix::scaling(scale, scale).map(region)).grown(2);
+    Entry& entry =
+        record.entries.emplace_back(Entry{std::make_shared<Raster>(), scale, window, region, frame_});
+    image.rasterise(scale, window, entry.raster->bitmap, jobs_);
+    unfinished_.push_back(entry.raster);
+    bytes_ += bytesOf(entry);
+    return entry;
+}
+
+void RasterCache::finishFrame() {
+    if (!unfinished_.empty()) {
+        graphics_.rasterise(jobs_);
+        for (const auto& raster : unfinished_)
+            raster->classify();
+        jobs_.clear();
+        unfinished_.clear();
+        evict();
+    }
+    ++frame_;
+}
+
+void RasterCache::evict() {
+    std::vector<std::pair<std::int64_t, std::size_t>> ages;
+    for (const auto& [address, record] : records_)
+        for (const Entry& entry : record.entries)
+            if (!record.image.expired())
+                ages.emplace_back(entry.lastUsed, bytesOf(entry));
+    std::ranges::sort(ages, std::greater());
+
+    // Whatever this frame shows stays, even over the budget.
+    std::int64_t oldestKept = 0;
+    std::size_t kept = 0;
+    for (const auto& [lastUsed, size] : ages) {
+        if ((kept += size) > budget_) {
+            oldestKept = std::min(lastUsed + 1, frame_);
+            break;
+        }
+    }
+
+    bytes_ = 0;
+    for (auto place = records_.begin(); place != records_.end();) {
+        Record& record = place->second;
+        std::erase_if(record.entries, [&](const Entry& entry) {
+            return record.image.expired() || entry.lastUsed < oldestKept;
+        });
+        for (const Entry& entry : record.entries)
+            bytes_ += bytesOf(entry);
+        place = record.entries.empty() ? records_.erase(place) : std::next(place);
+    }
+}
+
+} // namespace display
