@@ -5,6 +5,7 @@
 #include "display/Error.h"
 #include "display/TextField.h"
 #include "display/Words.h"
+#include "platform/Callback.h"
 
 #include <ranges>
 

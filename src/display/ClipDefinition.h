@@ -35,7 +35,7 @@ struct ChildDefinition {
 
     bool shownOn(int frame) const { return frames.empty() || frames[frame]; }
 
-    std::variant<Rectangle, Reference, Group, Art, std::shared_ptr<const Text>> content;
+    std::variant<Reference, Rectangle, Group, Art, std::shared_ptr<const Text>> content;
     std::string name;
     Pose pose;
     Point pivot;

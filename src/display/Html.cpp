@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace display {
 
