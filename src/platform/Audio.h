@@ -37,7 +37,7 @@ public:
     virtual std::unique_ptr<SoundChannel> play(double offset, double volume, Callback complete) = 0;
 };
 
-/// Effects are decoded whole and overlap freely; music is streamed, one piece at a time.
+/// What a sound is for, in case a device treats the two apart. Sounds of both kinds overlap freely.
 enum class SoundKind { Effect, Music };
 
 /// The device's sound output. Without a device, or without the file, a sound is silent but still takes time.
