@@ -1,0 +1,49 @@
+#include "tool/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace tool {
+
+void Command::option(const std::string& name, std::string& value, const std::string& help) {
+    app_.add_option(name, value, help)->capture_default_str();
+}
+
+void Command::option(const std::string& name, std::vector<std::string>& values, const std::string& help) {
+    app_.add_option(name, values, help);
+}
+
+void Command::option(const std::string& name, int& value, const std::string& help) {
+    app_.add_option(name, value, help)->capture_default_str();
+}
+
+void Command::option(const std::string& name, double& value, const std::string& help) {
+    app_.add_option(name, value, help)->capture_default_str();
+}
+
+void Command::flag(const std::string& name, bool& value, const std::string& help) {
+    app_.add_flag(name, value, help);
+}
+
+void Command::run(std::function<void()> work) {
+    app_.callback(std::move(work));
+}
+
+} // namespace tool
+
+int main(int argc, char** argv) try {
+    CLI::App app("Tools for the authors of ポムリーナ.", "pomrina-tool");
+    app.require_subcommand(1);
+    const auto command = [&app](const char* name, const char* help) {
+        return tool::Command(*app.add_subcommand(name, help));
+    };
+    tool::sheetCommand(command("sheet", "Render clips, or their frames, to a PNG contact sheet"));
+    tool::checkCommand(command("check", "Build every frame of clips and report what is wrong with them"));
+
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "pomrina-tool: " << error.what() << '\n';
+    return 1;
+}
