@@ -2,8 +2,9 @@
 # edited clip shows at the next start without building.
 set(POMRINA_DATA_DIR ${PROJECT_BINARY_DIR}/share/pomrina)
 file(MAKE_DIRECTORY ${POMRINA_DATA_DIR})
-foreach(folder art clips sounds)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${POMRINA_DATA_DIR}/${folder} SYMBOLIC)
+set(POMRINA_LINKED_ASSETS art clips sounds icon.svg)
+foreach(asset IN LISTS POMRINA_LINKED_ASSETS)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${asset} ${POMRINA_DATA_DIR}/${asset} SYMBOLIC)
 endforeach()
 
 # The save store does not start without its master database, so whatever links the store gets one.

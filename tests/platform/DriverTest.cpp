@@ -1,5 +1,6 @@
 #include "display/Shape.h"
 #include "display/TextField.h"
+#include "driver/Script.h"
 #include "support/StageFixture.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,21 @@ TEST_F(DriverTest, DragsOverFrames) {
     listeners.push_back(platform.loop().frame.connect([&] { heights.push_back(stage.pointer().y); }));
     driver.drag("surface", {0, -300}, 3);
     EXPECT_THAT(heights, ElementsAre(460, 360, 260));
+}
+
+TEST_F(DriverTest, AScriptWaitsForItsButtonAndNamesTheLineThatFails) {
+    Clip& button = add(root, "button", {100, 200, 200, 100}, "次 へ");
+    button.setVisible(false);
+    listeners.push_back(platform.loop().after(500, [&] { button.setVisible(true); }));
+    std::ostringstream out;
+    const auto run = [&](const char* script) { driver::runScript(script, "steps", driver, platform, out); };
+
+    run("# comment\r\n  tap button#1\r\n\ntap-text 次 へ\nwhere button\ntexts");
+    EXPECT_EQ(out.str(), "200 250\n次 へ\n");
+    for (const char* script :
+         {"tap button\ntop button", "tree\ntap-at 1", "tree\nframes 1 2", "tree\ntap-text 前"})
+        EXPECT_THAT([&] { run(script); }, ThrowsMessage<driver::Failure>(testing::StartsWith("steps:2: ")));
+    EXPECT_EQ(clicks.size(), 2U);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(LoopTest, NothingRunsAfterQuittingAndTheFirstCodeHolds) {
 TEST_F(LoopTest, TheVirtualCalendarRunsOnFromWhereItIsSet) {
     device.runMillis(700);
     device.clock().setLocalTime({2024, 2, 28, 23, 59, 59});
-    device.runFrames(24);
+    device.runMillis(1000);
     const LocalTime now = device.clock().localTime(device.clock().wallSeconds());
     EXPECT_THAT(now, testing::FieldsAre(2024, 2, 29, 0, 0, 0));
 }
