@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adverts/RetryingDownload.h"
+#include "platform/KeyValueStore.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     void _fukki() { download_._fukki(); }
 
 private:
+    void store(const std::string& text);
+
+    platform::KeyValueStore& store_;
     std::vector<std::string> ngArray_;
     RetryingDownload download_;
 };

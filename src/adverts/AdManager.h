@@ -2,6 +2,7 @@
 
 #include "adverts/AD_NG.h"
 #include "adverts/Ad.h"
+#include "adverts/Appjisha.h"
 #include "adverts/Context.h"
 #include "adverts/InterAdMC.h"
 #include "platform/Url.h"
@@ -13,7 +14,6 @@
 
 namespace adverts {
 
-class Appjisha;
 class Zengamen;
 
 /// Owns every advert surface: the slots, the interstitial overlay, and the maker's own full-screen advert and
@@ -105,19 +105,14 @@ public:
     std::unique_ptr<InterAdMC> interAdMC; ///< Null until `useInterAdMC`.
 
 private:
-    struct WallPictures {
-        display::ClipPtr haikei, close_btn, title;
-    };
-
     std::string pageUrl(std::string_view ending, std::initializer_list<platform::QueryKey> ownKeys) const;
     std::string rectangleUrl(int width) const;
     Ad& addSlot(std::string url, int width, int height);
-    void makeZengamen();
 
     Context context_;
     std::vector<std::unique_ptr<Ad>> adArr_;
     std::optional<double> jishaZengamenHaikei_alpha_; ///< Set once the own advert is enabled.
-    std::optional<WallPictures> wallPictures_;        ///< Set once the wall is enabled.
+    std::optional<Appjisha::Pictures> wallPictures_;        ///< Set once the wall is enabled.
     std::unique_ptr<Zengamen> jishaZengamen_;
     std::unique_ptr<Appjisha> jishaWall_;
 };

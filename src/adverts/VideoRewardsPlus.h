@@ -60,7 +60,7 @@ public:
 private:
     void createNetwork(Network id, const NetworkConfig& config);
     bool _play(VideoMode mode, ViewedCallback onAdViewed);
-    bool isReady(Network id, VideoMode mode) const;
+    static bool isReady(const VideoNetwork* network, VideoMode mode);
     bool isAvailable(VideoMode mode) const;
     void giveUp();
     void onAdFinished();
@@ -72,7 +72,7 @@ private:
     VideoReports reports_;
     std::array<std::unique_ptr<VideoNetwork>, VIDEO_LENGTH> networks_;
     platform::Once<bool> onAdViewedFunction_;
-    const VideoNetwork* playing_ = nullptr;
+    const VideoNetwork* lastShown_ = nullptr;
     bool isVideoPlaying_ = false;
     bool isVideoFinished_ = false;
     platform::Connection deadline_;

@@ -2,6 +2,7 @@
 
 #include "platform/System.h"
 
+#include <array>
 #include <string>
 
 namespace toolkit {
@@ -32,6 +33,10 @@ struct Settings {
     std::string vNo = "1.0.0";
     std::string push_app_id = "qz-" + appPrefix;
     std::string push_client_id = "1";
+    /// Links that hold this text stay inside the maker's own adverts; all others open the browser.
+    std::string adNetworkHost = "adnetwork.pomrina.invalid";
+    /// The numbers, at the API server, of the five other apps that the app-link pop-up recommends.
+    std::array<int, 5> siblingAppIDs{131, 132, 133, 134, 135};
 
     /// The visible area in stage units. It is centred on the stage and never smaller.
     int displayWidth = stageWidth;
