@@ -31,8 +31,9 @@ double displayLeft(const Settings& settings) {
 } // namespace
 
 Ad::Ad(AdManager& adManager, std::string url, int reload_sec, int url_width, int url_height)
-    : adManager_(adManager), adUrl_(std::move(url)), pageSize_{url_width, url_height},
-      area_{PARKED, PARKED, 0, 0}, reloadTicks_(reload_sec / TICK_SECONDS) {
+    : adManager_(adManager),
+      adUrl_(std::move(url)), pageSize_{url_width, url_height}, area_{PARKED, PARKED, 0, 0},
+      reloadTicks_(reload_sec / TICK_SECONDS) {
     if (reload_sec < MIN_RELOAD_SECONDS)
         throw std::invalid_argument("AD ERROR:リロード秒数は30秒以上にしてください");
     createWebView(pageSize_);
@@ -141,12 +142,14 @@ void Ad::_setOnlyStageFotter() {
 
 void Ad::_setOnlyDisplayHeader() {
     const Settings& settings = adManager_.context().settings;
-    _set_position_old(displayLeft(settings), -settings.extraHeight() / 2.0, settings.displayWidth, STRIP_HEIGHT);
+    _set_position_old(displayLeft(settings), -settings.extraHeight() / 2.0, settings.displayWidth,
+                      STRIP_HEIGHT);
 }
 
 void Ad::_setOnlyDisplayFotter() {
     const Settings& settings = adManager_.context().settings;
-    _set_position_old(displayLeft(settings), Settings::stageHeight + settings.extraHeight() / 2.0 - STRIP_HEIGHT,
+    _set_position_old(displayLeft(settings),
+                      Settings::stageHeight + settings.extraHeight() / 2.0 - STRIP_HEIGHT,
                       settings.displayWidth, STRIP_HEIGHT);
 }
 

@@ -84,14 +84,16 @@ Ad& AdManager::addNativeWide(int width, const std::string& bgcolor, const std::s
 }
 
 Ad& AdManager::addIcon(int width, const std::string& bgcolor) {
-    return addSlot(pageUrl("_icon.php", {{"width", width}, {"bgcolor", bgcolor}, {"icon_no", 1}}), width, width);
+    return addSlot(pageUrl("_icon.php", {{"width", width}, {"bgcolor", bgcolor}, {"icon_no", 1}}), width,
+                   width);
 }
 
 Ad& AdManager::addSlot(std::string url, int width, int height) {
     return *adArr_.emplace_back(std::make_unique<Ad>(*this, std::move(url), reload_sec, width, height));
 }
 
-std::string AdManager::pageUrl(std::string_view ending, std::initializer_list<platform::QueryKey> ownKeys) const {
+std::string AdManager::pageUrl(std::string_view ending,
+                               std::initializer_list<platform::QueryKey> ownKeys) const {
     const Settings& settings = context_.settings;
     const auto prefix = platform::percentEncode(settings.appPrefix);
     auto url = platform::withQuery(settings.apiUrl("/ad/" + prefix + '/' + prefix + std::string(ending)),

@@ -112,7 +112,7 @@ private:
     Context context_;
     std::vector<std::unique_ptr<Ad>> adArr_;
     std::optional<double> jishaZengamenHaikei_alpha_; ///< Set once the own advert is enabled.
-    std::optional<Appjisha::Pictures> wallPictures_;        ///< Set once the wall is enabled.
+    std::optional<Appjisha::Pictures> wallPictures_;  ///< Set once the wall is enabled.
     std::unique_ptr<Zengamen> jishaZengamen_;
     std::unique_ptr<Appjisha> jishaWall_;
 };

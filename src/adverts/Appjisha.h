@@ -8,8 +8,8 @@ namespace adverts {
 class AdManager;
 
 /// The maker's app wall: the clip "Appjisha", with a page of recommended apps that fills the display under a
-/// title and a close button. A page that has loaded well is kept, so that the next opening shows it at once; with
-/// one that fails, the wall stays open on its loading animation.
+/// title and a close button. A page that has loaded well is kept, so that the next opening shows it at once;
+/// with one that fails, the wall stays open on its loading animation.
 class Appjisha {
 public:
     struct Pictures {

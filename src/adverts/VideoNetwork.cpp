@@ -22,7 +22,8 @@ public:
     Vungle(const NetworkConfig& config, VideoClients& clients, const VideoReports& reports)
         : VideoNetwork(config, reports), client_(clients.startVungle({config.key(), config.key()})) {
         using namespace DialogText;
-        client_->setOptions({.autoRotate = true, .stopDialog = {titleText, bodyText, cancelText, continueText}});
+        client_->setOptions(
+            {.autoRotate = true, .stopDialog = {titleText, bodyText, cancelText, continueText}});
         listeners_.push_back(client_->playable.connect([this] { platform::callCopy(reports_.playable); }));
         listeners_.push_back(client_->started.connect([this] { platform::callCopy(reports_.started); }));
         listeners_.push_back(client_->viewed.connect(
@@ -93,7 +94,9 @@ public:
         }
     }
 
-    bool isReady(VideoMode mode) const override { return videos_[index(mode)] && videos_[index(mode)]->isReady(); }
+    bool isReady(VideoMode mode) const override {
+        return videos_[index(mode)] && videos_[index(mode)]->isReady();
+    }
 
 private:
     static std::size_t index(VideoMode mode) { return static_cast<std::size_t>(mode); }
@@ -151,8 +154,8 @@ NetworkConfig withoutKeylessModes(NetworkConfig config) {
 
 } // namespace
 
-std::unique_ptr<VideoNetwork> VideoNetwork::start(Network id, const NetworkConfig& config, VideoClients& clients,
-                                                  const VideoReports& reports) {
+std::unique_ptr<VideoNetwork> VideoNetwork::start(Network id, const NetworkConfig& config,
+                                                  VideoClients& clients, const VideoReports& reports) {
     const NetworkConfig usable = withoutKeylessModes(config);
     switch (id) {
     case Network::Vungle:

@@ -21,7 +21,8 @@ NetworkConfig configOf(const std::map<std::string, std::string>& values, const s
     return {mode(""), mode("_inter")};
 }
 
-bool startNetworks(VideoRewardsPlus& video_rewards, const platform::DeviceInfo& device, const std::string& answer) {
+bool startNetworks(VideoRewardsPlus& video_rewards, const platform::DeviceInfo& device,
+                   const std::string& answer) {
     const auto values = platform::parseQuery(answer);
     if (!values)
         return false;

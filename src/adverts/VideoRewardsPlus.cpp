@@ -65,7 +65,8 @@ void VideoRewardsPlus::createNetwork(Network id, const NetworkConfig& config) {
         if (!config.of(mode).key.empty())
             order(mode).setShare(id, readShare(config.of(mode).per));
     try {
-        network = VideoNetwork::start(id, config, adManager_.context().platform.native().videoClients(), reports_);
+        network =
+            VideoNetwork::start(id, config, adManager_.context().platform.native().videoClients(), reports_);
     } catch (const platform::VideoError&) {
         // It keeps its shares, and is passed over whenever it is drawn.
     }

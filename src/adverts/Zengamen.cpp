@@ -29,8 +29,10 @@ Zengamen::Zengamen(AdManager& adManager, int frameStyle)
                   {.shown = [this] { _complete(); }, .failed = [this] { _error(); }}) {
     clip_->setName("jishaZengamen");
     clip_->clip("ad_waku").gotoAndStop(frameStyle == 0 || frameStyle == 1 ? 1 : 2);
-    closeButton_ = clip_->node("ad_waku.close_btn").onPointer(display::PointerPhase::Press,
-                                                              [this](const auto&) { call_zengamen_stop(); });
+    closeButton_ =
+        clip_->node("ad_waku.close_btn").onPointer(display::PointerPhase::Press, [this](const auto&) {
+            call_zengamen_stop();
+        });
 }
 
 Zengamen::~Zengamen() {

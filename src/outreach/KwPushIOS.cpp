@@ -12,7 +12,8 @@ constexpr const char* ENVIRONMENTS[] = {"production", "development"};
 
 } // namespace
 
-KwPushIOS::KwPushIOS(platform::Platform& platform, std::string app_id, std::string client_id, std::string domain)
+KwPushIOS::KwPushIOS(platform::Platform& platform, std::string app_id, std::string client_id,
+                     std::string domain)
     : platform_(platform), app_id_(std::move(app_id)), client_id_(std::move(client_id)),
       domain_(std::move(domain)), apn_div_(environmentOf(platform.native().appDescriptor())) {
     if (!apn_div_)

@@ -82,7 +82,8 @@ void MyTweet::postPicture(const std::string& message, const platform::Bitmap& pi
 }
 
 void MyTweet::postOnWeb(const std::string& message) {
-    toolkit::MyUtil::webOpen(system_, platform::withQuery(server_ + "/api_v1/tw_common.php", {{"in_msg", message}}));
+    toolkit::MyUtil::webOpen(system_,
+                             platform::withQuery(server_ + "/api_v1/tw_common.php", {{"in_msg", message}}));
 }
 
 } // namespace outreach

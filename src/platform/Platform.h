@@ -6,9 +6,11 @@
 #include "platform/Graphics.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Loop.h"
+#include "platform/Native.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/System.h"
+#include "platform/Web.h"
 
 namespace platform {
 
@@ -26,6 +28,10 @@ public:
     virtual Files& files() = 0;
     virtual KeyValueStore& keyValues() = 0;
     virtual System& system() = 0;
+    virtual WebClient& web() = 0;
+    /// The platform must outlive the view.
+    virtual std::unique_ptr<WebView> createWebView() = 0;
+    virtual Native& native() = 0;
 };
 
 } // namespace platform

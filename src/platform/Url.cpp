@@ -86,7 +86,8 @@ std::string withoutDots(std::string_view path) {
 } // namespace
 
 std::string percentEncode(std::string_view text) {
-    return escapeUnless(text, [](char c) { return isLetterOrDigit(c) || std::string_view("-._~").find(c) != NONE; });
+    return escapeUnless(text,
+                        [](char c) { return isLetterOrDigit(c) || std::string_view("-._~").find(c) != NONE; });
 }
 
 QueryKey::QueryKey(std::string_view name, std::string_view value)
@@ -139,7 +140,8 @@ std::string resolveUrl(std::string_view base, std::string_view link) {
     constexpr std::string_view BLANKS = " \t\r\n";
     link.remove_prefix(std::min(link.find_first_not_of(BLANKS), link.size()));
     link = link.substr(0, link.find_last_not_of(BLANKS) + 1);
-    const auto target = escapeUnless(link.substr(0, link.find('#')), [](unsigned char c) { return c > ' ' && c < 127; });
+    const auto target =
+        escapeUnless(link.substr(0, link.find('#')), [](unsigned char c) { return c > ' ' && c < 127; });
     base = base.substr(0, base.find('#'));
 
     if (target.empty())

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include "platform/desktop/DefaultFolders.h"
+#include "platform/desktop/HtmlView.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -35,6 +36,10 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : stopSignals_(wake), files_(findFolders(options)), random_(std::random_device{}()),
       system_(options.device), screen_(options.title, options.device.screen, files_.installDir() / "icon.svg"),
       audio_(loop_, clock_, files_, system_, wake) {}
+
+std::unique_ptr<WebView> DesktopPlatform::createWebView() {
+    return std::make_unique<HtmlView>(*this);
+}
 
 int DesktopPlatform::run() {
     const auto running = [this] { return !system_.exitCode(); };

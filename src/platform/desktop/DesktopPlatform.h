@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/CurlWebClient.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/FileKeyValueStore.h"
 #include "platform/desktop/LocalFiles.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlGraphics.h"
 #include "platform/desktop/SdlScreen.h"
+#include "platform/desktop/StandInNative.h"
 #include "platform/desktop/StopSignals.h"
 #include "platform/desktop/StorageLock.h"
 #include "platform/desktop/SystemClock.h"
@@ -35,6 +37,9 @@ public:
     Files& files() override { return files_; }
     KeyValueStore& keyValues() override { return keyValues_; }
     System& system() override { return system_; }
+    WebClient& web() override { return web_; }
+    std::unique_ptr<WebView> createWebView() override;
+    Native& native() override { return native_; }
 
     /// Runs the game until it quits or is closed, asleep whenever nothing is due. Answers the exit code.
     int run();
@@ -56,6 +61,8 @@ private:
     SdlGraphics graphics_;
     SdlScreen screen_;
     SdlAudio audio_;
+    CurlWebClient web_{loop_};
+    StandInNative native_{*this};
     bool active_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopSystem.h"
 
+#include "platform/Url.h"
+
 #include <SDL.h>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +29,8 @@ void DesktopSystem::setClipboard(const std::string& text) {
 void DesktopSystem::openUrl(const std::string& url) {
     if (!isSafeToOpen(url))
         return warn("refused to open something that is no web or app address");
+    if (leadsNowhere(url))
+        return warn("no server is set, so there is no page to open (see --host)");
     std::erase_if(openers_, [](pid_t opener) { return ::waitpid(opener, nullptr, WNOHANG) != 0; });
 
     // The browser gets a session of its own and hears the signals that the game blocks, so it lives on apart.

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "platform/desktop/DefaultFolders.h"
+#include "platform/desktop/HtmlView.h"
 #include "platform/desktop/SdlGraphics.h"
 
 namespace platform {
@@ -31,6 +32,10 @@ Graphics& HeadlessPlatform::graphics() {
     if (!graphics_)
         graphics_ = std::make_shared<SdlGraphics>();
     return *graphics_;
+}
+
+std::unique_ptr<WebView> HeadlessPlatform::createWebView() {
+    return std::make_unique<HtmlView>(*this);
 }
 
 void HeadlessPlatform::runFrames(int count) {

@@ -6,7 +6,9 @@
 #include "platform/headless/FallibleFiles.h"
 #include "platform/headless/HeadlessScreen.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingNative.h"
 #include "platform/headless/RecordingSystem.h"
+#include "platform/headless/RecordingWebClient.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/headless/VirtualClock.h"
 
@@ -36,6 +38,9 @@ public:
     FallibleFiles& files() override { return files_; }
     KeyValueStore& keyValues() override { return keyValues_; }
     RecordingSystem& system() override { return system_; }
+    RecordingWebClient& web() override { return web_; }
+    std::unique_ptr<WebView> createWebView() override;
+    RecordingNative& native() override { return native_; }
 
     // Once the game has quit, these run nothing.
 
@@ -67,6 +72,8 @@ private:
     FileKeyValueStore keyValues_{files_};
     RecordingAudio audio_{loop_, clock_, files_};
     RecordingSystem system_;
+    RecordingWebClient web_{loop_};
+    RecordingNative native_{*this};
 };
 
 } // namespace platform
