@@ -2,7 +2,13 @@
 
 #include "display/ClipLibrary.h"
 #include "platform/Callback.h"
+#include "script/BackgroundAnime.h"
+#include "stage/LimeController.h"
+#include "toolkit/AnimationController.h"
+#include "toolkit/FrameCountdown.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace stage {
@@ -50,6 +56,40 @@ public:
     display::Clip& foregroundAnime;
     FadeController* fadeCon = nullptr;
     platform::Once<> finishFunc;
+
+private:
+    /// True if the work goes on over frames and reports by itself.
+    bool startWork(script::BackgroundAnime keyword, const std::string& name, const std::string& attribute);
+    void crossFade(const std::string& name);
+    void fadeOut(const std::string& name, bool deep, int frames);
+    void fadeIn(const std::string& name, bool deep, int frames);
+    void swapKeepingBackFrame(const std::string& name, bool playOn);
+    /// The end of the work that is being started. It does nothing once other work has taken over.
+    platform::Callback workEnd(platform::Callback lastStep = {});
+    void dropWork();
+
+    void preparePicture(const std::string& name);
+    void prepareUnderneath(const std::string& name);
+    void dropPending();
+    void showPending();
+    void showPicture(display::ClipPtr picture);
+
+    void startScroll();
+    void stepScroll();
+
+    display::ClipLibrary& library_;
+    display::Clip& layer_;
+    /// Never null: an empty clip until the first picture.
+    display::ClipPtr picture_ = display::Clip::create();
+    /// A picture that waits for the end of a fade.
+    display::ClipPtr pending_;
+    std::optional<LimeController> lime_;
+    toolkit::AnimationController animeCon_;
+    toolkit::FrameCountdown delay_;
+    /// Set while the scroll runs.
+    std::optional<std::array<display::NodePtr, 2>> strips_;
+    int inheritedFrame_ = 0;
+    platform::Lifetime work_;
 };
 
 } // namespace stage

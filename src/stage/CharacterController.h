@@ -2,9 +2,13 @@
 
 #include "display/Clip.h"
 #include "platform/Callback.h"
+#include "script/Rows.h"
+#include "toolkit/AnimationController.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace frame {
 struct Services;
@@ -22,11 +26,15 @@ struct CharaLog {
     int frame = 1;
     bool visible = true;
     double direction = 1;
+    std::string defaultImages; ///< Empty unless `images` is a special picture.
+    int defaultFrame = 1;
+    int spNo = 0;
 };
 
 /// The characters as they stood at a choice.
 struct CharaEffectLog {
-    std::array<CharaLog, 5> slots; ///< By slot number; entry 0 is unused.
+    std::array<CharaLog, script::CHARACTER_SLOTS> slots{};
+    int foregroundSPNo = 0;
 };
 
 /// Owns the four character slots: which picture each shows, and how they animate, move, bob and stack. The
@@ -34,7 +42,7 @@ struct CharaEffectLog {
 class CharacterController {
 public:
     /// The slot clips by slot number; entry 0 is null.
-    using Slots = std::array<display::Clip*, 5>;
+    using Slots = std::array<display::Clip*, script::CHARACTER_SLOTS + 1>;
 
     CharacterController(frame::Services& services, const Slots& slots, int fashion, int stageNo);
 
@@ -72,6 +80,56 @@ public:
     display::Clip* effectMC = nullptr;
     /// Called when the next animation ends.
     platform::Once<> finishFunc;
+
+private:
+    struct Slot {
+        display::Clip* clip = nullptr;
+        display::ClipPtr picture;
+        /// What a special picture stands in for; null while the slot shows none.
+        display::ClipPtr defaultPicture;
+        int spNo = 0;
+    };
+    struct Move {
+        display::Clip* clip;
+        double startX;
+        double goalX;
+    };
+
+    Slot& slotAt(int slot) { return slots_.at(static_cast<std::size_t>(slot - 1)); }
+    void showPicture(Slot& slot, display::ClipPtr picture);
+    void showPicture(Slot& slot, const std::string& name);
+    void showSpecial(Slot& slot, int spNo);
+    int inheritedFrame();
+    void inheritFrame(int frame);
+
+    void apply(const script::EffectRow& row);
+    void animate(int slot, const std::string& label, bool loop);
+    void addMove(const script::EffectRow& row, int frames);
+    void stepMove();
+    void finishMove();
+    void stepSwim();
+    void setWaiting(bool waiting);
+    void restore(Slot& slot, const CharaLog& log);
+
+    frame::Services& services_;
+    std::array<Slot, script::CHARACTER_SLOTS> slots_;
+    /// The slot last brought to the front.
+    display::Clip* front_;
+    /// The special picture on the player's slot that draws several characters; 0 for none.
+    int foregroundSPNo_ = 0;
+    /// Only one animation is watched at a time.
+    std::optional<toolkit::AnimationController> charaAnime_;
+    bool waiting_ = false;
+
+    std::vector<Move> moves_;
+    bool moving_ = false;
+    int moveCount_ = 0;
+    int moveFrames_ = 0;
+
+    bool swimming_ = false;
+    int swimCount_ = 0;
+
+    CharaEffectLog start_;
 };
 
 } // namespace stage

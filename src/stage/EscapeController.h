@@ -2,8 +2,11 @@
 
 #include "display/Clip.h"
 #include "platform/Callback.h"
+#include "toolkit/AnimationController.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace frame {
 struct Services;
@@ -28,7 +31,7 @@ class EscapeController {
 public:
     EscapeController(frame::Services& services, BackgroundController& backCon, display::Clip& header,
                      display::Clip& footer);
-    virtual ~EscapeController();
+    virtual ~EscapeController() = default;
 
     virtual void play_loop();
 
@@ -47,6 +50,37 @@ public:
     bool isAlbumMode = false;
     int albumNo = 1;
     outreach::MyAppLinkController* myAppLinkCon = nullptr;
+
+protected:
+    /// Replaces the picture.
+    void showPicture(const std::string& name);
+    /// Arms the spots, up to `spotCount`, and the miss area of the picture or of its scrolling part.
+    void armSpots(display::Clip& holder, int spotCount);
+    void armMissArea(display::Clip& holder);
+
+    virtual void listen(display::Node& area, platform::Callback tapped);
+    virtual void show(display::Node& node, bool shown) { node.setVisible(shown); }
+    virtual void selectedItem(int spot);
+    /// A spot was tapped and turned out to be more than a miss.
+    virtual void examined(int /*spot*/) {}
+    virtual void dropPicture();
+
+    frame::Services& services_;
+    display::ClipPtr picture_;
+    platform::Lifetime lifetime_;
+
+private:
+    void armLinkButtons();
+    display::Clip* tapAnime(int spot) const;
+    void finishTap(int spot);
+    void miss();
+
+    BackgroundController& backCon_;
+    display::Clip& header_;
+    display::Clip& footer_;
+    /// The clip that holds the spots: the picture or its scrolling part.
+    display::Clip* spots_ = nullptr;
+    std::optional<toolkit::AnimationController> selectedAnime_;
 };
 
 } // namespace stage

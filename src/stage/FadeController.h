@@ -2,6 +2,10 @@
 
 #include "display/Clip.h"
 #include "platform/Callback.h"
+#include "toolkit/AnimationController.h"
+#include "toolkit/FrameCountdown.h"
+
+#include <vector>
 
 namespace stage {
 
@@ -32,10 +36,29 @@ public:
     void setWhiteFade();
     void setBlackFade();
     /// Whether the next fade-in lies at `deepIndex` instead of on top.
-    void setDeep(bool deep);
+    void setDeep(bool deep) { deep_ = deep; }
 
     /// Where in its parent the cover lies during a deep fade.
     int deepIndex = 0;
+
+private:
+    void begin(Callback finish);
+    void placeView(bool deep);
+    void cover(int frames, Callback finish, Callback covered);
+    void passMiddle(const Callback& middle);
+    void end();
+    void stopRunning();
+
+    display::Clip& view_;
+    toolkit::AnimationController fadeAnime_;
+    toolkit::FrameCountdown hold_;
+    /// The finish callbacks that the running fade owes, the outermost first.
+    std::vector<Callback> finishes_;
+    /// True during a middle callback, until that starts a fade of its own.
+    bool inMiddle_ = false;
+    /// True while a fade that began under full cover would be covering the screen.
+    bool staysCovered_ = false;
+    bool deep_ = false;
 };
 
 } // namespace stage

@@ -45,6 +45,16 @@ public:
     toolkit::AnimationController* fightAnime = nullptr;
     toolkit::AnimationController* hartstageAnime = nullptr;
     platform::Callback finishStartAnimeFunc;
+
+private:
+    void toggleSound();
+    void playOpening(platform::Callback finish);
+    void finishStartAnime();
+    display::Clip& ticketIcon(int number) const;
+
+    frame::Services& services_;
+    display::Clip& headerMC_;
+    platform::Lifetime lifetime_;
 };
 
 } // namespace stage

@@ -2,6 +2,7 @@
 
 #include "display/Clip.h"
 #include "platform/Callback.h"
+#include "toolkit/AnimationController.h"
 
 namespace frame {
 struct Services;
@@ -17,10 +18,10 @@ public:
 
     void play_loop();
 
-    bool isShowing() const;
-    bool canClose() const;
-    bool isLinkItem() const;
-    int _lastItemNo() const;
+    bool isShowing() const { return showing_; }
+    bool canClose() const { return closable_; }
+    bool isLinkItem() const { return linkItem_; }
+    int _lastItemNo() const { return lastItemNo_; }
 
     void startShowPop(int itemNo, bool withEffect);
     /// Without the animation it hides at once and drops every pending sound and report, `finish` included.
@@ -32,6 +33,20 @@ public:
     void nextItem();
     /// Counts a step off and stops the item on a frame.
     void setItemFrame(int frame);
+
+private:
+    void setItem(int itemNo);
+    void hide();
+
+    frame::Services& services_;
+    display::Clip& view_;
+    toolkit::AnimationController popAnime_;
+    display::ClipPtr item_;
+    int lastItemNo_ = 0;
+    int stepsLeft_ = 0;
+    bool showing_ = false;
+    bool closable_ = true;
+    bool linkItem_ = false;
 };
 
 } // namespace stage

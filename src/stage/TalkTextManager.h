@@ -1,11 +1,16 @@
 #pragma once
 
 #include "display/Clip.h"
+#include "toolkit/FrameCountdown.h"
+#include "toolkit/TextWrite.h"
 
 #include <string>
 
 namespace frame {
 struct Services;
+}
+namespace script {
+struct Speaker;
 }
 
 namespace stage {
@@ -21,7 +26,7 @@ public:
     void play_loop();
 
     /// Sends the next line, and only that one, to the big writer.
-    void nextTalkBigSet();
+    void nextTalkBigSet() { nextIsBig_ = true; }
     /// `speaker` is a speaker number. `isSelected` logs the line as an option that the player chose.
     void setTalkText(const std::string& body, int speaker, bool isSelected = false);
     /// Asked on every tap: true while the line holds taps back. A normal line still being typed is completed.
@@ -33,7 +38,7 @@ public:
     /// Hides the next mark until the next line.
     void visibleNextMark();
     void setVisibleTalkMC(bool visible);
-    void setPause(bool paused);
+    void setPause(bool paused) { paused_ = paused; }
     void setWriteSpeed(int framesPerCharacter);
 
     void setUpPosition();
@@ -43,6 +48,21 @@ public:
     TextLogController* textLogCon = nullptr;
     /// The number in the next customer's label.
     int nameCount = 1;
+
+private:
+    void showSpeaker(const std::string& label, const script::Speaker& speaker);
+    void place(double baseY, bool withBack);
+
+    frame::Services& services_;
+    display::Clip& talk_;
+    display::Node& nextMark_;
+    toolkit::TextWrite textWriter_;
+    toolkit::TextWrite textBigWriter_;
+    /// The writer that the next mark waits for.
+    const toolkit::TextWrite* awaited_ = nullptr;
+    toolkit::FrameCountdown hold_;
+    bool paused_ = false;
+    bool nextIsBig_ = false;
 };
 
 } // namespace stage

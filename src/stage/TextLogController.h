@@ -1,6 +1,8 @@
 #pragma once
 
 #include "display/Clip.h"
+#include "platform/Callback.h"
+#include "stage/LogScrollView.h"
 #include "stage/TextLogEntry.h"
 
 #include <vector>
@@ -27,11 +29,20 @@ public:
 
     void setTextsLog(std::string name, std::string body, LogTextTag tag);
     void popTextsLog();
-    int getTextsLogCount() const;
+    int getTextsLogCount() const { return static_cast<int>(textsLog_.size()); }
     /// Keeps the first `count` entries.
     void rollBackTextsLog(int count);
-    void resetTextsLog();
-    const std::vector<TextLogEntry>& textsLog() const;
+    void resetTextsLog() { textsLog_.clear(); }
+    const std::vector<TextLogEntry>& textsLog() const { return textsLog_; }
+
+private:
+    frame::Services& services_;
+    display::Clip& logPop_;
+    toolkit::PopupView& popupView_;
+    LogScrollView logScrollView_;
+    std::vector<TextLogEntry> textsLog_;
+    bool isShowed_ = false;
+    platform::Lifetime lifetime_;
 };
 
 } // namespace stage

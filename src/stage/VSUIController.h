@@ -2,6 +2,7 @@
 
 #include "display/Clip.h"
 #include "platform/Callback.h"
+#include "toolkit/AnimationController.h"
 
 namespace stage {
 
@@ -21,6 +22,12 @@ public:
     /// Closes at once, and drops the report of a running close-in.
     void setCloseHeadFoot();
     bool getIsOpenHeadFoot() const;
+
+private:
+    display::Clip& header_;
+    display::Clip& footer_;
+    TalkTextManager& talkTextManager_;
+    toolkit::AnimationController closeAnime_;
 };
 
 } // namespace stage

@@ -14,7 +14,7 @@ public:
 
     void play_loop();
 
-    bool _isShowing() const;
+    bool _isShowing() const { return showing_; }
 
     /// Runs an inset keyword. Every keyword reports through `finishFunc`: one that takes no time, or an unknown
     /// one, does so before this returns.
@@ -26,6 +26,16 @@ public:
     void reset();
 
     platform::Once<> finishFunc;
+
+private:
+    void setPicture(int pictureNo);
+
+    display::ClipLibrary& library_;
+    display::Clip& view_;
+    bool showing_ = false;
+    bool scaling_ = false;
+    int step_ = 0;
+    double goalScale_ = 1;
 };
 
 } // namespace stage
