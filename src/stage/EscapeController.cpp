@@ -7,6 +7,7 @@
 #include "stage/BackgroundController.h"
 #include "toolkit/MyClickManager.h"
 #include "toolkit/Settings.h"
+#include "toolkit/ShareLinks.h"
 
 namespace stage {
 
@@ -97,7 +98,7 @@ void EscapeController::armLinkButtons() {
     for (const auto& [name, path] : settings.landingPages)
         if (display::Node* button = picture_->find(name))
             listen(*button, [this, address = "http://" + settings.landing_domain + path] {
-                services_.platform.system().openUrl(address);
+                toolkit::webOpen(services_.platform.system(), address);
             });
 }
 

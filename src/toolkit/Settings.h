@@ -26,6 +26,10 @@ struct Settings {
     /// The API and advert server, as "host" or "host:port". A name under ".invalid" never resolves.
     std::string domain = "api.pomrina.invalid";
     std::string push_domain = "push.pomrina.invalid";
+    /// The host of the landing pages of the maker's other apps, and the page that each link button opens.
+    std::string landing_domain = "apps.pomrina.invalid";
+    std::vector<std::pair<std::string, std::string>> landingPages{
+        {"ad_qelto", "/qelto/"}, {"ad_virsa", "/virsa/"}, {"ad_jabri", "/jabri/"}, {"ad_plumo", "/plumo/"}};
 
     /// The landing page of the sibling app that the title links to.
     std::string siblingAppUrl = "http://apps.pomrina.invalid/";
