@@ -98,7 +98,7 @@ void EscapeController::armLinkButtons() {
     for (const auto& [name, path] : settings.landingPages)
         if (display::Node* button = picture_->find(name))
             listen(*button, [this, address = "http://" + settings.landing_domain + path] {
-                toolkit::webOpen(services_.platform.system(), address);
+                toolkit::MyUtil::webOpen(services_.platform.system(), address);
             });
 }
 
