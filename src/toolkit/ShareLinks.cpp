@@ -1,16 +1,13 @@
 #include "toolkit/ShareLinks.h"
 
+#include "platform/Url.h"
+
 namespace toolkit::MyUtil {
 
 namespace {
 
 std::string appLink(const Settings& settings) {
     return "アプリ→" + settings.apiUrl("/" + settings.push_app_id);
-}
-
-bool isUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -21,19 +18,6 @@ void webOpen(platform::System& system, const std::string& url) {
     } catch (const std::exception&) {
         // No browser, or no app for the scheme: the game goes on.
     }
-}
-
-std::string urlEncode(std::string_view text) {
-    constexpr std::string_view HEX = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isUnreserved(c))
-            encoded += c;
-        else
-            encoded += {'%', HEX[byte >> 4], HEX[byte & 15]};
-    }
-    return encoded;
 }
 
 void setShare(const Settings& settings, display::TextField& field, const std::string& str) {
@@ -54,12 +38,12 @@ void _line_friend(platform::System& system, const Settings& settings) {
 
 void _line(platform::System& system, const Settings& settings, const std::string& str) {
     const std::string message = settings.appName + "\n" + str + "\n" + appLink(settings);
-    webOpen(system, settings.apiUrl("/api_v1/line_ver2.php?in_msg=" + urlEncode(message)));
+    webOpen(system, settings.apiUrl("/api_v1/line_ver2.php?in_msg=" + platform::percentEncode(message)));
 }
 
 void _fb(platform::System& system, const Settings& settings, const std::string& message) {
     webOpen(system, settings.apiUrl("/api_v1/fb.php?app_id=" + std::to_string(settings.appID) +
-                                    "&fb_ins=1&in_msg=" + urlEncode(message)));
+                                    "&fb_ins=1&in_msg=" + platform::percentEncode(message)));
 }
 
 void _tw_kidou(platform::System& system) {

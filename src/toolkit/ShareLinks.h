@@ -5,15 +5,12 @@
 #include "toolkit/Settings.h"
 
 #include <string>
-#include <string_view>
 
 /// The share text, and the addresses that lead out of the game.
 namespace toolkit::MyUtil {
 
 /// Opens an address in the browser, or in the app that owns its scheme. A failure is dropped.
 void webOpen(platform::System& system, const std::string& url);
-/// Percent-escapes all but letters, digits and "-._~".
-std::string urlEncode(std::string_view text);
 
 /// Writes the app's name, `str` if there is one, and the app's address into the field.
 void setShare(const Settings& settings, display::TextField& field, const std::string& str);
