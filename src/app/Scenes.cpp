@@ -2,6 +2,7 @@
 
 #include "frame/SceneController.h"
 #include "screens/CollectionScene.h"
+#include "screens/PomriScene.h"
 #include "screens/StageSelectScene.h"
 #include "screens/TitleScene.h"
 
@@ -18,6 +19,7 @@ void add(frame::Services& services, frame::SceneId id) {
 
 void registerScenes(frame::Services& services) {
     add<screens::TitleScene>(services, frame::SceneId::TitleScene);
+    add<screens::PomriScene>(services, frame::SceneId::PomriScene);
     add<screens::StageSelectScene>(services, frame::SceneId::StageSelectScene);
     add<screens::CollectionScene>(services, frame::SceneId::CollectionScene);
 }

@@ -29,19 +29,6 @@ constexpr int SLOW_MOVE_FRAMES = 48;
 constexpr double SWIM_SPEED = 0.25;
 constexpr int SWIM_FRAMES = 24; ///< Each way.
 
-std::string costumeName(int fashion) {
-    switch (fashion) {
-    case script::Pro::FASHION_FES:
-        return "Chara1Fes";
-    case script::Pro::FASHION_MIZUGI:
-        return "Chara1Swim";
-    case script::Pro::FASHION_HOSPITAL:
-        return "Chara1Hosp";
-    default:
-        return "Chara1";
-    }
-}
-
 std::string heroineName(int heroineNo) {
     return "Chara2_" + std::to_string(heroineNo);
 }
@@ -63,6 +50,19 @@ void stopAt(display::Clip& clip, const script::Cell& frame) {
 }
 
 } // namespace
+
+std::string costumeName(int fashion) {
+    switch (fashion) {
+    case script::Pro::FASHION_FES:
+        return "Chara1Fes";
+    case script::Pro::FASHION_MIZUGI:
+        return "Chara1Swim";
+    case script::Pro::FASHION_HOSPITAL:
+        return "Chara1Hosp";
+    default:
+        return "Chara1";
+    }
+}
 
 CharacterController::CharacterController(frame::Services& services, const Slots& slots, int fashion,
                                          int stageNo)

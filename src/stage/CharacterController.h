@@ -18,6 +18,9 @@ namespace stage {
 
 class TalkTextManager;
 
+/// The player's picture in one of `Pro`'s outfits.
+std::string costumeName(int fashion);
+
 /// Everything that a rollback needs to put one character back.
 struct CharaLog {
     display::Point position;

@@ -11,11 +11,11 @@ ShareOpener::ShareOpener(frame::Services& services, display::Clip& scene)
 
 ShareOpener::~ShareOpener() = default;
 
-void ShareOpener::open(const std::string& text) {
+void ShareOpener::open(const std::string& text, platform::Callback closed) {
     if (!sharePop_)
         sharePop_ = std::make_unique<outreach::SharePop>(services_.adManager.context());
     scene_.addChild(sharePop_->clip());
-    sharePop_->_set(text);
+    sharePop_->_set(text, std::move(closed));
 }
 
 } // namespace stage

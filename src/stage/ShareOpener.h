@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Clip.h"
+#include "platform/Callback.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ public:
     ShareOpener(frame::Services& services, display::Clip& scene);
     ~ShareOpener();
 
-    void open(const std::string& text);
+    /// `closed` runs when the player closes it.
+    void open(const std::string& text, platform::Callback closed = {});
 
 private:
     frame::Services& services_;

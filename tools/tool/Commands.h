@@ -31,5 +31,6 @@ private:
 
 void sheetCommand(Command command);
 void checkCommand(Command command);
+void endingsCommand(Command command);
 
 } // namespace tool

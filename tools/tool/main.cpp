@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
     };
     tool::sheetCommand(command("sheet", "Render clips, or their frames, to a PNG contact sheet"));
     tool::checkCommand(command("check", "Build every frame of clips and report what is wrong with them"));
+    tool::endingsCommand(command("endings", "Save the scene in which each ending starts as a PNG picture"));
 
     CLI11_PARSE(app, argc, argv);
     return 0;
