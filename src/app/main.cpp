@@ -1,13 +1,11 @@
 #include "app/Main.h"
-#include "app/CommandLine.h"
+#include "app/LaunchOptions.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 namespace {
-
-constexpr int BAD_USAGE = 2;
 
 int play(const app::LaunchOptions& options) {
     platform::DesktopPlatform desktop({
@@ -27,14 +25,12 @@ int main(int argc, char** argv) {
     CLI::App commandLine(options.settings.appName + ", a comic story game. Play it with the mouse or a finger.",
                          "pomrina");
     try {
-        app::addLaunchOptions(commandLine, options, "pomrina in the user's data folder");
+        for (const auto& option : options.options("pomrina in the user's data folder"))
+            commandLine.add_option_function(option.name, option.take, option.help)->type_name(option.valueName);
         commandLine.parse(argc, argv);
         return play(options);
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "pomrina: " << error.what() << " (see --help)\n";
-        return BAD_USAGE;
     } catch (const std::exception& error) {
         std::cerr << "pomrina: " << error.what() << '\n';
         return EXIT_FAILURE;
