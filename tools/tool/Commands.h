@@ -20,7 +20,11 @@ public:
     void option(const std::string& name, std::vector<std::string>& values, const std::string& help);
     void option(const std::string& name, int& value, const std::string& help);
     void option(const std::string& name, double& value, const std::string& help);
+    void option(const std::string& name, const std::string& valueName,
+                const std::function<void(const std::string&)>& take, const std::string& help);
     void flag(const std::string& name, bool& value, const std::string& help);
+    /// More help, after the options.
+    void footer(const std::string& text);
 
     /// The work, once the options are read. It fails by throwing; the message becomes the tool's last words.
     void run(std::function<void()> work);
@@ -31,6 +35,7 @@ private:
 
 void sheetCommand(Command command);
 void checkCommand(Command command);
+void driveCommand(Command command);
 void endingsCommand(Command command);
 
 } // namespace tool

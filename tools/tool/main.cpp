@@ -22,6 +22,15 @@ void Command::option(const std::string& name, double& value, const std::string& 
     app_.add_option(name, value, help)->capture_default_str();
 }
 
+void Command::option(const std::string& name, const std::string& valueName,
+                     const std::function<void(const std::string&)>& take, const std::string& help) {
+    app_.add_option_function(name, take, help)->type_name(valueName);
+}
+
+void Command::footer(const std::string& text) {
+    app_.footer(text);
+}
+
 void Command::flag(const std::string& name, bool& value, const std::string& help) {
     app_.add_flag(name, value, help);
 }
@@ -41,6 +50,7 @@ int main(int argc, char** argv) try {
     tool::sheetCommand(command("sheet", "Render clips, or their frames, to a PNG contact sheet"));
     tool::checkCommand(command("check", "Build every frame of clips and report what is wrong with them"));
     tool::endingsCommand(command("endings", "Save the scene in which each ending starts as a PNG picture"));
+    tool::driveCommand(command("drive", "Play the game without a window, from a script of steps"));
 
     CLI11_PARSE(app, argc, argv);
     return 0;
