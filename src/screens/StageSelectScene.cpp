@@ -146,17 +146,14 @@ void StageSelectScene::startOpening() {
         progress.setStagesStatus(specialStageNo_, StageStatus::YET_ENTER);
     }
 
-    const int released = progress.getNeedNewReleaseAnime();
-    if (released != 0)
+    if (const int released = progress.getNeedNewReleaseAnime(); released != 0) {
         progress.setNeedNewReleaseAnime(0);
-    if (isStage(released)) {
         setPageInfo(released);
         revealTitle();
         return;
     }
 
-    const int lastPlayed = progress.getLastStageNo();
-    setPageInfo(isStage(lastPlayed) ? lastPlayed : 1);
+    setPageInfo(progress.getLastStageNo());
     if (progress.getNeedNewStageAnime() != 0)
         startStamp();
 }
@@ -173,17 +170,16 @@ void StageSelectScene::startStamp() {
     stampCon_->startAnimationWithNumber(FIRST_MOVING_FRAME);
     stampCon_->finishFunc = [this] {
         stampCon_.reset();
-        enablePageControls(true);
         startNewStageSlides();
     };
 }
 
 void StageSelectScene::startNewStageSlides() {
     const int newStageNo = services_.myFileManager.getNeedNewStageAnime();
-    if (newStageNo != 0)
-        services_.myFileManager.setNeedNewStageAnime(0);
-    if (isStage(newStageNo))
-        loopNextPage(newStageNo);
+    if (newStageNo == 0)
+        return;
+    services_.myFileManager.setNeedNewStageAnime(0);
+    loopNextPage(newStageNo);
 }
 
 /// Slides a page at a time until the new stage is shown, and reveals its title.

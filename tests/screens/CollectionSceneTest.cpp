@@ -103,7 +103,7 @@ TEST_F(Collection, TheCardSharesAndReplaysItsEnding) {
     openCard(3);
     tap("snsButton");
     EXPECT_TRUE(driver().showsText("No.015結末2-3"));
-    tap("SharePop.closeButton");
+    tap("SharePop.toClose");
 
     driver().tap("replayButton");
     waitForScene(SceneId::PomriScene);

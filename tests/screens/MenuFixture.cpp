@@ -22,8 +22,9 @@ std::string stageFile() {
                        std::to_string(std::min(endNo, 4)) + R"(, "", )" + (endNo % 2 ? "1" : "2") +
                        R"(, "言いわけ"])";
         const std::string stage = R"(,
-            "TextList#": {"#_1_01": ["やあ", "", "", 1, "", "serif"], "#_1_02": ["", "", "", "", "", "CLEAR", 1]},
-            "BranchMap#": {"#_1_01": ["#_1_02"], "#_1_02": []},
+            "TextList#": {"#_1_01": ["やあ", "", "", 1, "", "serif"], "#_1_02": ["", "", "", "", "", "CLEAR", 1],
+                          "#_15_01": ["ひみつ", "", "", 1, "", "serif"]},
+            "BranchMap#": {"#_1_01": ["#_1_02"], "#_1_02": [], "#_15_01": ["#_1_02"]},
             "Prolog#": {"p_#_01": ["ある日", "", "", 0, "", "serif"]},
             "SerifEffect#": {}, "Etc#": {"titleR": ["#", "舞台"]},
             "BadDetails#": {)" + endings.substr(1) +

@@ -47,7 +47,7 @@ TEST_F(PlayPopUps, SettingsLeadOnAndHideTheReviewWithoutAServer) {
     EXPECT_THAT(asked, testing::ElementsAre(SceneId::StageSelectScene, SceneId::PomriScene));
 
     tap("videoRewardButton");
-    tap("SharePop.closeButton");
+    tap("SharePop.toClose");
     tap("settingView.closeButton");
     EXPECT_FALSE(driver().shows("settingView"));
 }

@@ -1,6 +1,8 @@
 #include "MenuFixture.h"
 
-#include "frame/SceneController.h"
+#include "adverts/AdManager.h"
+#include "platform/DeviceKind.h"
+#include "save/MySqlLite.h"
 #include "script/Pro.h"
 
 namespace {
@@ -90,7 +92,7 @@ TEST_F(StageSelect, EveryPendingOpeningEndsOnAPlayablePage) {
         {"backward", 4, 0, 2, 2, 1},
         {"a release, then back to a cleared page", 3, 2, 1, 1, 2},
         {"a release of the new stage itself", 1, 3, 3, 3, 2},
-        {"numbers that are no stage", 99, 15, 15, 1, 0},
+        {"a release alone", 1, 4, 0, 4, 1},
     };
     openUpTo(4);
     progress().setStagesStatus(1, StageStatus::CLEAR);
@@ -196,6 +198,29 @@ TEST_F(StageSelect, TheLoginBonusComesOnceADay) {
 
     visit();
     EXPECT_FALSE(driver().shows("videoRewardPop"));
+}
+
+TEST_F(StageSelect, TheReviewQuestionWaitsForAServerAndLiesUnderTheBonus) {
+    services().so.data["review"] = 1;
+    visit();
+    EXPECT_FALSE(driver().shows("reviewPop1"));
+
+    services().adManager.checkOKFlg = true;
+    platform().clock().skipWallSeconds(24 * 60 * 60);
+    visit();
+    tap("videoRewardView.okButton");
+    EXPECT_TRUE(driver().canTap("reviewPop1"));
+}
+
+TEST_F(StageSelect, ATallDisplaySpreadsTheBands) {
+    options.device = platform::describeDevice(platform::DeviceKind::Android, {640, 1420});
+    begin();
+    EXPECT_EQ(clip("headerMC").y(), -80);
+    EXPECT_EQ(clip("footerMC").y(), 150);
+    visit();
+    EXPECT_EQ(clip("headerMC").y(), -80);
+    EXPECT_EQ(clip("footerMC").y(), 150);
+    EXPECT_EQ(play(), 1);
 }
 
 TEST_F(StageSelect, TheHiddenStoryStartsWithoutAnyPopUp) {

@@ -30,7 +30,7 @@ TEST_F(Title, ItsLinksOpenWithoutStartingTheGame) {
     for (int opening = 0; opening < 2; ++opening) {
         tap("toLineAt");
         EXPECT_FALSE(driver().canTap("startButton"));
-        tap("LineFrendPop.closeButton");
+        tap("LineFrendPop.toClose");
     }
     EXPECT_TRUE(driver().canTap("startButton"));
     EXPECT_EQ(scene(), SceneId::TitleScene);
