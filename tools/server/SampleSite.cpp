@@ -63,7 +63,8 @@ Answer page(const std::string& title, const std::string& body, int status = 200)
 }
 
 Answer note(const std::string& title, const std::string& text = "これは見本のページです。", int status = 200) {
-    return page(title, "<div class='note'><h1>" + title + "</h1><pre>" + escaped(text) + "</pre></div>", status);
+    return page(title, "<div class='note'><h1>" + title + "</h1><pre>" + escaped(text) + "</pre></div>",
+                status);
 }
 
 std::string advert(const std::string& style, const Product& product) {
@@ -113,7 +114,8 @@ SampleSite::SampleSite(platform::Graphics& graphics) {
 
     for (const Product& product : PRODUCTS) {
         platform::Bitmap picture;
-        const platform::SvgJob job{product.drawing, PICTURE_SIZE / 128.0, {0, 0, PICTURE_SIZE, PICTURE_SIZE}, &picture};
+        const platform::SvgJob job{
+            product.drawing, PICTURE_SIZE / 128.0, {0, 0, PICTURE_SIZE, PICTURE_SIZE}, &picture};
         graphics.rasterise({&job, 1});
         fixed_["/sample/" + std::string(product.id) + ".png"] = {200, graphics.encodePng(picture), "image/png"};
     }

@@ -35,6 +35,7 @@ private:
 
 void sheetCommand(Command command);
 void checkCommand(Command command);
+void serveCommand(Command command);
 void driveCommand(Command command);
 void endingsCommand(Command command);
 

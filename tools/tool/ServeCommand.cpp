@@ -23,7 +23,9 @@ void serve(int port) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     platform::SdlGraphics graphics;
-    const auto log = [](const std::string& target, int status) { std::cout << status << ' ' << target << std::endl; };
+    const auto log = [](const std::string& target, int status) {
+        std::cout << status << ' ' << target << std::endl;
+    };
     const server::LoopbackServer server(graphics, {port, log});
     std::cout << "Serving until Ctrl+C. Start the game with:\n  pomrina --host " << server.host()
               << " --push-host " << server.host() << std::endl;
