@@ -1,0 +1,88 @@
+#include "script/Pro.h"
+#include "script/TextManager.h"
+#include "support/StoreRig.h"
+
+#include <gmock/gmock.h>
+
+namespace script {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Stages : public testing::Test, public support::StoreRig {
+protected:
+    void giveEndings(const std::map<int, int>& countByStage) {
+        std::string json = "{\"\":0";
+        for (const auto& [stageNo, count] : countByStage) {
+            json += ",\"BadDetails" + std::to_string(stageNo) + "\":{\"1\":[]";
+            for (int endNo = 2; endNo <= count; ++endNo)
+                json += ",\"" + std::to_string(endNo) + "\":[]";
+            json += "}";
+        }
+        pro.stagesTextObject = StageFile::parse(json + "}");
+        pro.createEndingList();
+    }
+
+    TextManager texts{platform};
+    Pro pro{texts, *progress};
+};
+
+TEST_F(Stages, ThePackagedFilePassesItsCheckOnceItHasArrived) {
+    texts.addFile(Pro::STAGE_FILE_NAME);
+    EXPECT_THROW(pro.readAndConvertTextFile(Pro::STAGE_FILE_NAME), StageFileError);
+    platform.runFrames();
+    pro.readAndConvertTextFile(Pro::STAGE_FILE_NAME);
+    EXPECT_TRUE(pro.stagesTextObject.hasStage(1));
+}
+
+TEST_F(Stages, TheCatalogueHasPagesOfTwelveAndRunningNumbers) {
+    giveEndings({{2, 12}, {3, 13}, {5, 24}, {14, 37}});
+    pro.createEndingList();
+    EXPECT_THAT(pro.MAX_ENDING_COUNT, ElementsAre(0, 12, 12, 1, 12, 12, 12, 12, 12, 1));
+    EXPECT_THAT(pro.ENDING_PAGE_STAGE, ElementsAre(0, 2, 3, 3, 5, 5, 14, 14, 14, 14));
+    EXPECT_EQ(pro.overHeadForEnd(2), 0);
+    EXPECT_EQ(pro.overHeadForEnd(5), 25);
+    EXPECT_EQ(pro.overHeadForEnd(4), 0);
+    EXPECT_EQ(pro.getEndingCountWithStageID(14), 37);
+}
+
+TEST_F(Stages, TheRateCountsOnlyEndingsOfTheCatalogue) {
+    EXPECT_EQ(pro.getEndingPer(), 0);
+    giveEndings({{1, 3}, {14, 1}});
+    for (const int endNo : {0, 3, 4})
+        progress->setEndstatus(1, endNo);
+    EXPECT_EQ(pro.getEndingPer(), 0.25);
+}
+
+TEST_F(Stages, ASpecialStageNeedsEveryOneOfItsEndings) {
+    progress->setEndstatus(5, 15);
+    progress->setEndstatus(12, 9);
+    EXPECT_THAT(pro.specialStageJouken(13), ElementsAre(false, true, false, true));
+    EXPECT_FALSE(pro.specialStageCheck(13));
+    progress->setEndstatus(10, 14);
+    EXPECT_TRUE(pro.specialStageCheck(13));
+    EXPECT_THAT(pro.specialStageJouken(14), IsEmpty());
+    EXPECT_FALSE(pro.specialStageCheck(14));
+}
+
+TEST(TextFiles, ArriveBetweenFramesWithUniformLineBreaksAndTrimmedEnds) {
+    const platform::TemporaryFolder install;
+    platform::HeadlessPlatform device({.installDir = install.path()});
+    device.files().write(install.path() / "textfile/a.txt", "\xEF\xBB\xBF\r\n\r\n  \t一\r\n二\n\r三\n  \r\n");
+    TextManager texts(device);
+    texts.addFile("a.txt");
+    texts.addFile("missing.txt");
+    device.runFrames();
+    EXPECT_EQ(texts.getLoadText("a.txt"), "\t一\r二\r\r三");
+    EXPECT_EQ(texts.getLoadText("missing.txt"), "");
+
+    texts.addFile("a.txt");
+    EXPECT_EQ(texts.getLoadText("a.txt"), "");
+    device.runFrames();
+    texts.clearAllText();
+    EXPECT_EQ(texts.getLoadText("a.txt"), "");
+}
+
+} // namespace
+} // namespace script
