@@ -22,7 +22,7 @@ constexpr double MESSAGE_WIDTH = 540;
 constexpr double BUTTON_X = 100;
 constexpr double PADDING = 20; ///< What a field is larger than its text.
 constexpr double FONT_SIZE = 24;
-constexpr double LEADING = 1.5;
+constexpr double LEADING = 1.35;
 
 constexpr double STRIP_HEIGHT = 26;
 constexpr double STRIP_EDGE = 6;

@@ -68,13 +68,8 @@ constexpr std::string_view wordOf(BackgroundAnime meaning) {
     return wordOf(BACKGROUND_ANIMES, meaning);
 }
 
-/// False for the keywords that the background carries out without reporting an end.
-constexpr bool reportsEnd(BackgroundAnime kind) {
-    using enum BackgroundAnime;
-    return kind != BACK_FRAME_PLAY && kind != BACK_FRAME_STOP && kind != FRAME_CHANGE;
-}
-
-/// True for the keywords that run over frames. After the others the story goes on at once.
+/// True for the keywords that run over frames, which stand together in the list. After the others the story
+/// goes on at once.
 constexpr bool takesTime(BackgroundAnime kind) {
     return kind >= BackgroundAnime::QUAKE_BACK && kind <= BackgroundAnime::REPLACE_FADE;
 }

@@ -28,9 +28,4 @@ constexpr std::string_view wordOf(WipeStatus meaning) {
     return wordOf(WIPE_STATUSES, meaning);
 }
 
-/// True for the words that scale the picture over frames. After the others the story goes on at once.
-constexpr bool takesTime(WipeStatus kind) {
-    return kind == WipeStatus::EXTEND || kind == WipeStatus::SHINK;
-}
-
 } // namespace script
