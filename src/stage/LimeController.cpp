@@ -53,7 +53,8 @@ const LimeController::Row& LimeController::nextRow() {
     }
     if (lower_.bubble.visible())
         moveUp();
-    lower_.bubble.setPosition(BASE_POSX, BASE_POSY + upper_.bubble.height() + BASE_SPAN);
+    // The bubble's own height would count whatever a photo's frame cuts off.
+    lower_.bubble.setPosition(BASE_POSX, BASE_POSY + upper_.bubble.node("extent").height() + BASE_SPAN);
     lower_.bubble.setVisible(true);
     return lower_;
 }

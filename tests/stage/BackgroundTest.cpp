@@ -15,7 +15,8 @@ constexpr const char* CLIPS = R"({
   "Night": {"like": "Day"},
   "Heroines": {"frames": 14},
   "Road": {"children": [{"name": "loop$i", "rect": [0, 0, 500, 10], "repeat": 2, "step": "x=500"}]},
-  "Chat": {"like": "ChatBackground", "vars": {"stamps": [{"on": 3, "clip": "LimeStamp", "with": {"word": "了解"}}]}}
+  "Chat": {"like": "ChatBackground", "vars": {"stamps": [
+    {"on": 3, "clip": "LimePhoto", "with": {"props": [{"rect": [-400, -400, 800, 800], "fill": "#8cf"}]}}]}}
 })";
 
 class BackgroundTest : public PlayFixture {
