@@ -111,16 +111,6 @@ void ResultStarter::startNextRound() {
     platform::callCopy(nextRoundFunc, vsStartText_, resultStatus_);
 }
 
-bool ResultStarter::runNextRoundRow() {
-    // With no next-stage row before it, the round starts where the row itself leads.
-    if (const auto& next = narrator_.cursor.nextNames(); vsStartText_.empty() && !next.empty())
-        vsStartText_ = next.front();
-    if (vsStartText_.empty())
-        return false;
-    startNextRound();
-    return true;
-}
-
 void ResultStarter::leaveDeadEnd() {
     if (roundPending_)
         startNextRound();

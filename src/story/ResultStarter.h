@@ -27,8 +27,6 @@ public:
     void startNextStage();
     /// Asks the scene for that round.
     void startNextRound();
-    /// Runs a next-round row. False if it has no round to start.
-    bool runNextRoundRow();
     /// Ends a replay that cannot go on from its row.
     void leaveDeadEnd();
 

@@ -215,9 +215,7 @@ void StoryManager::perform() {
         results_.startNextStage();
         break;
     case TalkClass::NEXT_ROUND:
-        if (results_.runNextRoundRow())
-            return;
-        break;
+        return results_.startNextRound();
     case TalkClass::SELECT_AND_ITEM:
     case TalkClass::NONE:
         break;
