@@ -112,7 +112,7 @@ display::Clip* EscapeController::tapAnime(int spot) const {
 
 void EscapeController::selectedItem(int spot) {
     picture_->setTouchChildren(false);
-    isAlbumMode = false;
+    replayed_ = std::exchange(isAlbumMode, false);
     services_.soundMaster.playSE("decide");
     spots_->gotoAndStop(spots_->totalFrames() - 1);
 
@@ -134,7 +134,8 @@ void EscapeController::finishTap(int spot) {
     if (answer == SpotAnswer::NoRow)
         return miss();
 
-    examined(spot);
+    if (!replayed_)
+        examined(spot);
     if (answer == SpotAnswer::Taken) {
         services_.myClickManager.removeEventListenerAll(*picture);
         return;

@@ -81,6 +81,8 @@ private:
     /// The clip that holds the spots: the picture or its scrolling part.
     display::Clip* spots_ = nullptr;
     std::optional<toolkit::AnimationController> selectedAnime_;
+    /// The last spot was picked by a replay, which leaves no marks.
+    bool replayed_ = false;
 };
 
 } // namespace stage

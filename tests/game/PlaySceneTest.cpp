@@ -71,7 +71,7 @@ TEST_F(PlayScene, AReplaySavesNothingAndCanBeRepeatedOrLeft) {
     expectLine("二回戦");
     EXPECT_FALSE(driver().shows("rollbackButton"));
     tapTalkArea();
-    tapWhenReady("tapAria2");
+    tapWhenReady("tapAria2"); // Wherever it lands, the tap picks the right spot.
     read({"はずれ"});
     driver().waitForText("結末2");
     EXPECT_EQ(progressNow(), before);
@@ -94,7 +94,7 @@ TEST_F(PlayScene, ARoundThatNoRowLeadsToIsPlayedAndAReplayAtADeadEndGoesOn) {
     read({"一回戦"});
     driver().waitForText("結末5");
 
-    // The row that ends the first round says "0".
+    // Here the number on the first round's last line draws the replay as far as that line.
     load({.routes = {{1, {{line("一回戦"), command("NEXTSTAGE", "1_10_01"), {.kind = "serif", .body = "休憩", .attr = "1"}}}},
                      {10, {{line("二回戦"), command("BAD", "1")}}}}});
     replay(1);
