@@ -19,10 +19,11 @@ TEST_F(Branching, OptionsAreSpokenConfirmedOrPassedOver) {
 
     read({"三択"});
     EXPECT_FALSE(driver().canTap("dummyTalkButton"));
-    choose("手短に");
-    tapWhenReady("cancelButton");
-    choose("手短に");
-    tapWhenReady("dummySelect");
+    for (const char* answer : {"cancelButton", "dummySelect"}) {
+        choose("手短に");
+        driver().frames(12);
+        driver().tap(answer);
+    }
     read({"くわしく言うとこうなる", "六択"});
     EXPECT_TRUE(driver().shows("rollbackButton"));
 

@@ -22,7 +22,7 @@ TEST_F(PlayScene, AStageIsPlayedFromTheTitleStaysClearedAndIsReplayedFromTheColl
     driver().frames(48);
     if (driver().canTap("videoRewardView.okButton"))
         driver().tap("videoRewardView.okButton");
-    tapWhenReady("pageButton");
+    tapWhenReady("currentStageImage");
     waitForScene(SceneId::PomriScene);
     EXPECT_TRUE(driver().shows("curtainTitle") && isPlaying("FilmSound"));
 
