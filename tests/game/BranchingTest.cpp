@@ -7,11 +7,12 @@ using Branching = PlayFixture;
 TEST_F(Branching, OptionsAreSpokenConfirmedOrPassedOver) {
     Row detailed = option("くわしく言うとこうなる");
     detailed.attr = "手短に";
-    TestScript script{.routes = {{1, {{line("三択")}, {2, 3, 4}}},
-                                 {2, {{option("ひとつめ"), command("BAD", "1")}}},
-                                 {3, {{detailed, line("六択")}, {11, 12, 13, 14, 15, 16}}},
-                                 {4, {{option("みっつめ"), command("BAD", "1")}}},
-                                 {16, {{option("黙って進む", "selectNext"), line("進んだ"), command("BAD", "2")}}}}};
+    TestScript script{
+        .routes = {{1, {{line("三択")}, {2, 3, 4}}},
+                   {2, {{option("ひとつめ"), command("BAD", "1")}}},
+                   {3, {{detailed, line("六択")}, {11, 12, 13, 14, 15, 16}}},
+                   {4, {{option("みっつめ"), command("BAD", "1")}}},
+                   {16, {{option("黙って進む", "selectNext"), line("進んだ"), command("BAD", "2")}}}}};
     for (int route = 11; route < 16; ++route)
         script.routes[route] = {{option("はずれ"), command("BAD", "1")}};
     play(script);
@@ -37,15 +38,23 @@ TEST_F(Branching, OptionsAreSpokenConfirmedOrPassedOver) {
 
 /// Two choices, with the scene changing after each.
 TestScript twoChoices() {
-    return {.routes = {
-                {1, {{line("始まり"), background("Test_Back", "fadeInOutBack"), command("wipe", "show", "1"), line("第一問")}, {2, 3}}},
-                {2, {{option("甲"), command("wipe", "close"), background("Stage1Back"),
-                      line("第二問").withMusic("bgm3").withEffects(R"(["visibleChara", 2])")}, {4, 5}}},
-                {3, {{option("乙"), command("CLEAR", "1")}}},
-                {4, {{option("丙"), command("showItem3", "1"),
-                      line("行き止まり").withSound("loopinterphone").withMusic("stop").withEffects(R"(["slowMoveTo", 1, 0, 900])"),
-                      command("NORMAL", "2")}}},
-                {5, {{option("丁"), command("BAD", "3")}}}}};
+    return {.routes = {{1,
+                        {{line("始まり"), background("Test_Back", "fadeInOutBack"),
+                          command("wipe", "show", "1"), line("第一問")},
+                         {2, 3}}},
+                       {2,
+                        {{option("甲"), command("wipe", "close"), background("Stage1Back"),
+                          line("第二問").withMusic("bgm3").withEffects(R"(["visibleChara", 2])")},
+                         {4, 5}}},
+                       {3, {{option("乙"), command("CLEAR", "1")}}},
+                       {4,
+                        {{option("丙"), command("showItem3", "1"),
+                          line("行き止まり")
+                              .withSound("loopinterphone")
+                              .withMusic("stop")
+                              .withEffects(R"(["slowMoveTo", 1, 0, 900])"),
+                          command("NORMAL", "2")}}},
+                       {5, {{option("丁"), command("BAD", "3")}}}}};
 }
 
 TEST_F(Branching, EachRollbackPutsBackTheSceneOfOneChoiceForOneTicket) {
@@ -80,7 +89,8 @@ TEST_F(Branching, EachRollbackPutsBackTheSceneOfOneChoiceForOneTicket) {
 
     tapWhenReady("logButton");
     driver().frames(8);
-    EXPECT_THAT(driver().texts(), testing::Contains(testing::MatchesRegex("\\s*俺 : 始まり\\s*俺 : 第一問\\s*")));
+    EXPECT_THAT(driver().texts(),
+                testing::Contains(testing::MatchesRegex("\\s*俺 : 始まり\\s*俺 : 第一問\\s*")));
     tapWhenReady("logView.closeButton");
     tapTalkArea();
     choose("乙");
@@ -150,8 +160,10 @@ TEST_F(Branching, AnEscapeAnswersMissesAndPostersUntilASpotLeadsOn) {
 TEST_F(Branching, SpotsMayLeadToFurtherEscapesFadesAndResults) {
     play({.routes = {{1, {{line("探そう"), command("escape")}, {2, 9}}},
                      {2, {{command("specialEscape", "2")}, {9, 3}}},
-                     {3, {{command("wait", "3"), background("Test_Back", "fadeOutBack"), line("暗転のあと"),
-                           command("specialEscape", "1")}, {4, 9}}},
+                     {3,
+                      {{command("wait", "3"), background("Test_Back", "fadeOutBack"), line("暗転のあと"),
+                        command("specialEscape", "1")},
+                       {4, 9}}},
                      {4, {{command("BAD", "2")}}},
                      {9, {{line("ちがう"), command("BAD", "1")}}}}});
     read({"探そう"});

@@ -32,7 +32,8 @@ void PlayFixture::load(const TestScript& script) {
     start();
     using toolkit::MyUtil::xReplace;
     const std::string number = std::to_string(stageNo);
-    services().library.addClips(xReplace(xReplace(PICTURES, "Stage#", "Stage" + number), "Prolog#", "Prolog" + number));
+    services().library.addClips(
+        xReplace(xReplace(PICTURES, "Stage#", "Stage" + number), "Prolog#", "Prolog" + number));
     progress().setHaveShowedVideoPop(true);
 }
 
@@ -56,7 +57,10 @@ void PlayFixture::replay(int endNo) {
 
 void PlayFixture::expectLine(std::string_view text) {
     driver().waitUntil(
-        [&] { return driver().shows("canNextMark") && driver().showsText(text) && driver().canTap("dummyTalkButton"); },
+        [&] {
+            return driver().shows("canNextMark") && driver().showsText(text) &&
+                   driver().canTap("dummyTalkButton");
+        },
         text);
     driver().frames(HOLD_FRAMES);
 }

@@ -7,12 +7,15 @@ using PlayScene = PlayFixture;
 /// A choice, a second round and an escape on the way to a clear.
 TestScript twoRounds() {
     return {.prologue = {line("昔々"), background("Test_Back", "fadeInOutBack"), line("あるところに")},
-            .routes = {{1, {{line("一回戦").withEffects(R"(["changeChara", 1, 1], ["changeChara", 2, 1])")}, {2, 3}}},
-                       {2, {{option("負ける"), command("BAD", "1")}}},
-                       {3, {{option("勝つ"), command("NEXTSTAGE", "1_10_01", "5"), line("休憩"), command("NEXTROUND")}, {10}}},
-                       {10, {{line("二回戦"), command("specialEscape", "1")}, {11, 12}}},
-                       {11, {{line("はずれ"), command("BAD", "2")}}},
-                       {12, {{line("あたり"), command("CLEAR", "3")}}}}};
+            .routes = {
+                {1, {{line("一回戦").withEffects(R"(["changeChara", 1, 1], ["changeChara", 2, 1])")}, {2, 3}}},
+                {2, {{option("負ける"), command("BAD", "1")}}},
+                {3,
+                 {{option("勝つ"), command("NEXTSTAGE", "1_10_01", "5"), line("休憩"), command("NEXTROUND")},
+                  {10}}},
+                {10, {{line("二回戦"), command("specialEscape", "1")}, {11, 12}}},
+                {11, {{line("はずれ"), command("BAD", "2")}}},
+                {12, {{line("あたり"), command("CLEAR", "3")}}}}};
 }
 
 TEST_F(PlayScene, AStageIsPlayedFromTheTitleStaysClearedAndIsReplayedFromTheCollection) {
@@ -22,9 +25,10 @@ TEST_F(PlayScene, AStageIsPlayedFromTheTitleStaysClearedAndIsReplayedFromTheColl
     driver().frames(48);
     if (driver().canTap("videoRewardView.okButton"))
         driver().tap("videoRewardView.okButton");
-    tapWhenReady("currentStageImage");
+    tapWhenReady("stageSelectButton");
     waitForScene(SceneId::PomriScene);
-    EXPECT_TRUE(driver().shows("curtainTitle") && isPlaying("FilmSound"));
+    EXPECT_TRUE(isPlaying("FilmSound"));
+    driver().waitFor("curtainTitle");
 
     expectLine("昔々");
     EXPECT_FALSE(driver().shows("skipButton"));
@@ -61,8 +65,8 @@ TEST_F(PlayScene, AStageIsPlayedFromTheTitleStaysClearedAndIsReplayedFromTheColl
 TEST_F(PlayScene, AReplaySavesNothingAndCanBeRepeatedOrLeft) {
     load(twoRounds());
     const auto progressNow = [&] {
-        return std::tuple(progress().getEndStatusList(1), progress().getStagesStatus(1), progress().getKiMarkFlg(1, 1),
-                          progress().getAlreadyRead(1, "1_3_01"));
+        return std::tuple(progress().getEndStatusList(1), progress().getStagesStatus(1),
+                          progress().getKiMarkFlg(1, 1), progress().getAlreadyRead(1, "1_3_01"));
     };
     const auto before = progressNow();
     replay(2);
@@ -95,7 +99,10 @@ TEST_F(PlayScene, ARoundThatNoRowLeadsToIsPlayedAndAReplayAtADeadEndGoesOn) {
     driver().waitForText("結末5");
 
     // Here the number on the first round's last line draws the replay as far as that line.
-    load({.routes = {{1, {{line("一回戦"), command("NEXTSTAGE", "1_10_01"), {.kind = "serif", .body = "休憩", .attr = "1"}}}},
+    load({.routes = {{1,
+                      {{line("一回戦"),
+                        command("NEXTSTAGE", "1_10_01"),
+                        {.kind = "serif", .body = "休憩", .attr = "1"}}}},
                      {10, {{line("二回戦"), command("BAD", "1")}}}}});
     replay(1);
     read({"一回戦", "休憩", "二回戦"});
@@ -104,16 +111,18 @@ TEST_F(PlayScene, ARoundThatNoRowLeadsToIsPlayedAndAReplayAtADeadEndGoesOn) {
 
 TEST_F(PlayScene, ASkipEndsAllThatThePrologueHasStarted) {
     const std::vector<Row> slowRows{
-        command("wait", "60"),           command("backgroundFrame", "2", "60"),
-        command("wipe", "extend", "1"),  command("showItem", "1"),
+        command("wait", "60"),
+        command("backgroundFrame", "2", "60"),
+        command("wipe", "extend", "1"),
+        command("showItem", "1"),
         {.kind = "serif", .body = "ゆっくり打たれる長い台詞", .attr = "20"},
         {.kind = "background", .attr = "longFadeOutBack", .attr2 = "deep", .background = "Test_Back"},
     };
     for (const Row& slow : slowRows) {
         SCOPED_TRACE(slow.kind);
         load({.prologue = {command("wipe", "show", "1"),
-                           line("昔々").withSound("loopinterphone").withEffects(R"(["moveTo", 3, 0, 320])"), slow,
-                           line("続き").withSound("gatan")},
+                           line("昔々").withSound("loopinterphone").withEffects(R"(["moveTo", 3, 0, 320])"),
+                           slow, line("続き").withSound("gatan")},
               .routes = {{1, {{line("本編"), line("その次"), command("BAD", "1")}}}}});
         progress().setStagesStatus(1, StageStatus::NOT_CLEAR);
         enter();
@@ -127,13 +136,15 @@ TEST_F(PlayScene, ASkipEndsAllThatThePrologueHasStarted) {
         EXPECT_TRUE(driver().showsText("本編") && driver().canTap("logButton"));
         EXPECT_EQ(picture(), "Stage1Back");
         EXPECT_THAT(platform().audio().played(), testing::ElementsAre("StartGongSound"));
-        for (const char* leftover : {"skipButton", "wipeView", "showItemPop", "fadeView", "chara3", "curtainView"})
+        for (const char* leftover :
+             {"skipButton", "wipeView", "showItemPop", "fadeView", "chara3", "curtainView"})
             EXPECT_FALSE(driver().shows(leftover)) << leftover;
     }
 }
 
 TEST_F(PlayScene, APrologueMayEndWithTheFramesOpen) {
-    load({.prologue = {command("openHeadFoot", "20"), line("昔々")}, .routes = {{1, {{line("本編"), command("BAD", "1")}}}}});
+    load({.prologue = {command("openHeadFoot", "20"), line("昔々")},
+          .routes = {{1, {{line("本編"), command("BAD", "1")}}}}});
     enter();
     read({"昔々"});
     expectLine("本編");
@@ -141,7 +152,8 @@ TEST_F(PlayScene, APrologueMayEndWithTheFramesOpen) {
 }
 
 TEST_F(PlayScene, ASuspensionHoldsTheCurtainAndAWait) {
-    load({.prologue = {command("wait", "40"), line("昔々")}, .routes = {{1, {{line("本編"), command("BAD", "1")}}}}});
+    load({.prologue = {command("wait", "40"), line("昔々")},
+          .routes = {{1, {{line("本編"), command("BAD", "1")}}}}});
     enter();
     const int frame = clip("curtainView").currentFrame();
     platform().deactivate();

@@ -66,9 +66,10 @@ TEST_F(Results, TheAdvertMakesWayForEachPopUpAndComesBack) {
         const char* text;
         const char* close;
     };
-    for (const PopUp& pop : {PopUp{"resultView.commentButton", "講評3", "commentView.closeButton"},
-                             PopUp{"resultView.shareButton", "No.003結末3", "SharePop.toClose"},
-                             PopUp{"resultView.videoRewardButton", "チケット", "videoRewardView.closeButton"}}) {
+    for (const PopUp& pop :
+         {PopUp{"resultView.commentButton", "講評3", "commentView.closeButton"},
+          PopUp{"resultView.shareButton", "No.003結末3", "SharePop.toClose"},
+          PopUp{"resultView.videoRewardButton", "チケット", "videoRewardView.closeButton"}}) {
         EXPECT_TRUE(advert.StartFlg()) << pop.button;
         tapWhenReady(pop.button);
         driver().waitForText(pop.text);

@@ -27,13 +27,20 @@ TEST_F(StoryRows, ATapIsHeldBackThenCompletesTheLineThenGoesOn) {
 
 TEST_F(StoryRows, RowsThatNeedNoTapRunOnToTheNextLine) {
     const std::vector<Row> silentRows{
-        command("kanojoChange", "3"),       command("openHeadFoot"),
-        command("closeHeadFoot"),           command("openHeadFoot", "5"),
-        background("", "frameChange"),      background("", "backFramePlay"),
-        background("Test_Back"),            background("Stage1Back", "fadeInOutBack"),
-        background("Test_Back", "replaceFade"), command("backgroundFrame", "2", "3"),
-        command("backgroundPlay", "1"),     command("wipe", "nonsense"),
-        command("wipe", "show", "1"),       command("wipe", "shink", "1"),
+        command("kanojoChange", "3"),
+        command("openHeadFoot"),
+        command("closeHeadFoot"),
+        command("openHeadFoot", "5"),
+        background("", "frameChange"),
+        background("", "backFramePlay"),
+        background("Test_Back"),
+        background("Stage1Back", "fadeInOutBack"),
+        background("Test_Back", "replaceFade"),
+        command("backgroundFrame", "2", "3"),
+        command("backgroundPlay", "1"),
+        command("wipe", "nonsense"),
+        command("wipe", "show", "1"),
+        command("wipe", "shink", "1"),
     };
     std::vector<Row> rows{line("最初")};
     for (const Row& row : silentRows)
@@ -103,7 +110,8 @@ TEST_F(StoryRows, AnItemWaitsForATapAndALinkItemTurnsWithEachLine) {
 TEST_F(StoryRows, TheChatStagePostsLinesAndStamps) {
     Row reply = line("こんばんは", 2);
     reply.attr2 = "6";
-    TestScript script = talk({line("起きてる？"), reply, {.kind = "wait", .attr = "5", .attr2 = "3", .attr3 = "4"}, line("……")}, 11);
+    TestScript script = talk(
+        {line("起きてる？"), reply, {.kind = "wait", .attr = "5", .attr2 = "3", .attr3 = "4"}, line("……")}, 11);
     script.routes[15] = {{line("ひとりの夜"), command("BAD", "10")}};
     load(script);
     services().library.addClips(R"({"Stage11Back": {"children": [{"name": "lime", "clip": "Lime"}]}})");
@@ -119,7 +127,9 @@ TEST_F(StoryRows, TheChatStagePostsLinesAndStamps) {
 }
 
 TEST_F(StoryRows, InTheLastStageThePlayerDressesForTheHeroine) {
-    const auto meet = [](int heroine) { return Row{.kind = "background", .attr3 = "kanojoChange_" + std::to_string(heroine)}; };
+    const auto meet = [](int heroine) {
+        return Row{.kind = "background", .attr3 = "kanojoChange_" + std::to_string(heroine)};
+    };
     play(talk({line("誰に会う"), meet(4), line("祭り"), meet(9), line("病院")}, 14));
     read({"誰に会う"});
     EXPECT_TRUE(driver().find("chara2.Chara2_4") && driver().find("chara1.Chara1Fes"));

@@ -21,8 +21,8 @@ void append(std::string& list, const std::string& entry) {
 
 std::string rowJson(const Row& row) {
     std::string cells;
-    for (const std::string& text : {row.body, row.se, row.bgm, std::to_string(row.speaker), row.background, row.kind,
-                                    row.attr, row.attr2, row.attr3})
+    for (const std::string& text : {row.body, row.se, row.bgm, std::to_string(row.speaker), row.background,
+                                    row.kind, row.attr, row.attr2, row.attr3})
         append(cells, cell(text));
     return cells;
 }
@@ -74,15 +74,17 @@ std::string TestScript::stageFile() const {
         }
     }
     for (int endNo = 1; endNo <= ENDING_COUNT; ++endNo)
-        append(endings, toolkit::MyUtil::xReplace(R"("#":["結末#","講評#",2,"",2,""])", "#", std::to_string(endNo)));
+        append(endings,
+               toolkit::MyUtil::xReplace(R"("#":["結末#","講評#",2,"",2,""])", "#", std::to_string(endNo)));
 
     std::string file;
-    for (const auto& [key, table] : std::map<std::string, std::string>{{"TextList", rows},
-                                                                      {"BranchMap", branches},
-                                                                      {"Prolog", prologRows},
-                                                                      {"SerifEffect", effects},
-                                                                      {"BadDetails", endings},
-                                                                      {"Etc", R"("titleR":["STAGE","試験場"])"}})
+    for (const auto& [key, table] :
+         std::map<std::string, std::string>{{"TextList", rows},
+                                            {"BranchMap", branches},
+                                            {"Prolog", prologRows},
+                                            {"SerifEffect", effects},
+                                            {"BadDetails", endings},
+                                            {"Etc", R"("titleR":["STAGE","試験場"])"}})
         append(file, quoted(key + stage) + ":{" + table + "}");
     return "{" + file + "}";
 }

@@ -27,7 +27,8 @@ TEST(ResultRecord, AResultOpensWhatTheReleaseTableSays) {
     for (const auto& [result, opened] : {Case{{CLEAR, 1, 1}, 2}, Case{{NORMAL, 3, 2}, 4}, Case{{MISS, 3, 2}, 0},
                                          Case{{DRAW, 3, 2}, 0}, Case{{CLEAR, 5, 1}, 0}, Case{{NORMAL, 6, 1}, 0},
                                          Case{{CLEAR, 6, 1}, 7}, Case{{RELEASE, 10, 14, 13}, 0}}) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(result.kind) << ", stage " << result.stageNo);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(result.kind) << ", stage " << result.stageNo);
         NewGame game;
         save::MyFileManager& progress = game.progress;
         EXPECT_TRUE(game.record(result));
@@ -36,7 +37,8 @@ TEST(ResultRecord, AResultOpensWhatTheReleaseTableSays) {
         EXPECT_EQ(progress.getNeedNewStageAnime(), opened);
         EXPECT_EQ(progress.getNeedNewReleaseAnime(), result.secretStage);
         for (int stageNo = 2; stageNo <= 14; ++stageNo)
-            EXPECT_EQ(progress.getStagesStatus(stageNo) == StageStatus::YET_ENTER, stageNo == opened) << stageNo;
+            EXPECT_EQ(progress.getStagesStatus(stageNo) == StageStatus::YET_ENTER, stageNo == opened)
+                << stageNo;
         EXPECT_EQ(progress.getStagesStatus(result.stageNo) == StageStatus::CLEAR, result.kind == CLEAR);
         EXPECT_EQ(progress.getNormalClears(result.stageNo), result.kind == NORMAL);
         EXPECT_EQ(progress.getSecretClears(result.stageNo), result.kind == RELEASE);
