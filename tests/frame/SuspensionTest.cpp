@@ -82,6 +82,7 @@ TEST_F(Suspension, OnlyTheVideosEndResumesAndNeverOnTheTitle) {
 TEST_F(Suspension, AndroidQuitsAfterAQuarterOfAnHourOrTwiceThatForAVideo) {
     for (const bool video : {false, true}) {
         begin(DeviceKind::Android);
+        platform().native().callsFail = video; // Then the app's own check has to do without the exit job.
         leaveFor(899); // A resume in time calls the exit off.
         driver().millis(5000);
 
