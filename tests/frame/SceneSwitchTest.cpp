@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "adverts/AdManager.h"
 #include "toolkit/MyClickManager.h"
 
 namespace frame {
@@ -147,13 +148,18 @@ TEST_F(SceneSwitch, TheGateWaitsForAWholeSmoothWindow) {
     EXPECT_NEAR(millisUntilStarted(), 20 * 1000.0 / 24, 50);
 }
 
-TEST_F(SceneSwitch, ASlowDeviceIsLetThroughAfterFiveSecondsAwake) {
+TEST_F(SceneSwitch, ASlowDeviceIsLetThroughAfterFiveSecondsOfItsOwn) {
     const auto slow = stall(250);
     scenes().toScene(SELECT);
     driver().frames(12);
     platform().deactivate();
     driver().millis(60'000);
     platform().activate();
+
+    services().adManager.checkOKFlg = true;
+    ASSERT_TRUE(services().adManager._start_interAdMC());
+    driver().frames(100);
+    services().adManager._stop_interAdMC();
     EXPECT_NEAR(millisUntilStarted(), 5000 - 12 * 250, 1000);
 }
 

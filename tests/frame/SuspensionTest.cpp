@@ -83,7 +83,7 @@ TEST_F(Suspension, AndroidQuitsAfterAQuarterOfAnHourOrTwiceThatForAVideo) {
     for (const bool video : {false, true}) {
         begin(DeviceKind::Android);
         platform().native().callsFail = video; // Then the app's own check has to do without the exit job.
-        leaveFor(899); // A resume in time calls the exit off.
+        leaveFor(899);                         // A resume in time calls the exit off.
         driver().millis(5000);
 
         video ? services().adManager._videoStart() : platform().deactivate();
