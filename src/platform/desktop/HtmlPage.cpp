@@ -17,9 +17,10 @@ namespace {
 // Pages come from outside, and litehtml works on the game's thread and by recursion. An advert needs a small
 // part of each of these.
 constexpr std::size_t MAX_TEXT_BYTES = 128 << 10; ///< Of the page and its style sheets together.
-constexpr std::ptrdiff_t MAX_TAGS = 3000;
+constexpr std::ptrdiff_t MAX_TAGS = 2000;
+constexpr long MAX_SPANNED_COLUMNS = 500;
 constexpr std::size_t MAX_RESOURCES = 48;
-constexpr std::size_t MAX_PICTURE_PIXELS = 16 << 20; ///< Of all pictures together.
+constexpr std::size_t MAX_PICTURE_PIXELS = 8 << 20; ///< Of all pictures together.
 constexpr int MAX_DEPTH = 96;
 constexpr int MAX_REFLOW_DEPTH = 7;
 constexpr int MAX_FONT_SIZE = 200;
@@ -70,6 +71,27 @@ Painter::Box boxOf(const litehtml::position& place, const litehtml::border_radiu
              1.0 * radius.bottom_left_x}};
 }
 
+/// How many pixels a PNG or JPEG file says it has, since a tiny file may claim any number. Nothing for other
+/// files.
+std::optional<std::uint64_t> declaredPixels(std::string_view file) {
+    const auto number = [file](std::size_t at, std::size_t length) {
+        std::uint64_t value = 0;
+        for (const unsigned char byte : file.substr(std::min(at, file.size()), length))
+            value = value << 8 | byte;
+        return value;
+    };
+    if (file.starts_with("\x89PNG") && file.find("IHDR") == 12)
+        return number(16, 4) * number(20, 4);
+    if (!file.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    constexpr std::uint64_t FIRST_SIZED_MARKER =
+        0xFFC0; // Baseline, extended and progressive frames follow in turn.
+    for (std::size_t at = 2; number(at, 1) == 0xFF; at += 2 + number(at + 2, 2))
+        if (number(at, 2) - FIRST_SIZED_MARKER <= 2)
+            return number(at + 5, 2) * number(at + 7, 2);
+    return std::nullopt;
+}
+
 /// A box that shrinks to its content is laid out several times over, so nesting such boxes multiplies the work.
 bool isTooTangled(litehtml::element& element, int depth = 0, int reflowDepth = 0) {
     const auto display = element.get_display();
@@ -103,6 +125,7 @@ public:
             view_ = view;
             stylesChanged_ = false;
             imported_.clear();
+            spannedColumns_ = 0;
             document_ = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
         }
         if (!document_ || !document_->root() || isTooTangled(*document_->root()))
@@ -117,9 +140,9 @@ public:
                 resource.styles = bytes;
                 stylesChanged_ = true;
             }
-        } else if (picturePixels_ < MAX_PICTURE_PIXELS) {
+        } else if (const auto pixels = declaredPixels(bytes); pixels && *pixels <= picturePixelsLeft_) {
             resource.picture = graphics_.decodePicture(bytes).value_or(Bitmap());
-            picturePixels_ += resource.picture.pixels.size();
+            picturePixelsLeft_ -= *pixels;
         }
     }
 
@@ -196,9 +219,7 @@ private:
 
     Font font(litehtml::uint_ptr handle) const { return handle ? fonts_[handle - 1] : Font{DEFAULT_FONT_SIZE}; }
     void delete_font(litehtml::uint_ptr) override {}
-    int pt_to_px(int points) const override {
-        return static_cast<int>(std::clamp(points, -9999, 9999) * 4 / 3);
-    }
+    int pt_to_px(int points) const override { return std::clamp(points, -9999, 9999) * 4 / 3; }
     int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
     const char* get_default_font_name() const override { return "sans-serif"; }
     void transform_text(litehtml::tstring&, litehtml::text_transform) override {}
@@ -349,8 +370,18 @@ private:
     void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
     void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
     void set_cursor(const char*) override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
+
+    /// litehtml makes a cell for every column spanned, so a cell that spans too many is left out. For all other
+    /// elements it uses its own.
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map& attributes,
+                                          const litehtml::document::ptr& document) override {
+        const auto span = attributes.find("colspan");
+        if (span == attributes.end())
+            return nullptr;
+        const long columns = std::strtol(span->second.c_str(), nullptr, 10);
+        if (columns < 1 || columns > MAX_SPANNED_COLUMNS - spannedColumns_)
+            return std::make_shared<litehtml::element>(document);
+        spannedColumns_ += columns;
         return nullptr;
     }
 
@@ -362,7 +393,8 @@ private:
     std::vector<std::string> wanted_;
     std::set<std::string> imported_;
     std::size_t textBytes_ = html_.size();
-    std::size_t picturePixels_ = 0;
+    std::uint64_t picturePixelsLeft_ = MAX_PICTURE_PIXELS;
+    long spannedColumns_ = 0;
     bool stylesChanged_ = false;
     bool laidOut_ = false;
     std::vector<Font> fonts_;
