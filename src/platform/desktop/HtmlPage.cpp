@@ -337,7 +337,9 @@ private:
     }
 
     void import_css(litehtml::tstring& text, const litehtml::tstring& link, litehtml::tstring& base) override {
-        base = resolve(link.c_str(), base.c_str());
+        // An @import without url() arrives with its quotes still on.
+        const bool quoted = link.size() >= 2 && (link[0] == '"' || link[0] == '\'') && link.back() == link[0];
+        base = resolve((quoted ? link.substr(1, link.size() - 2) : link).c_str(), base.c_str());
         want(base, true);
         // Each sheet is given once, or two that import each other would never end.
         if (const auto found = resources_.find(base);
