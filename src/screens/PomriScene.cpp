@@ -116,7 +116,8 @@ void PomriScene::wire() {
 
 void PomriScene::fitToDisplay() const {
     const toolkit::DisplayFit fit = services_.settings.fit();
-    for (const char* name : {"headerAnime", "backButton", "hartStageName"})
+    // The banner goes along so that the name plate still lands on it.
+    for (const char* name : {"headerAnime", "backButton", "hartStageName", "fightView"})
         child(name).setY(child(name).y() - fit.header);
     for (const char* name : {"footerAnime", "talkMC", "selectsPop"})
         child(name).setY(child(name).y() + fit.footer);

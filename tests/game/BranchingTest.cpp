@@ -180,4 +180,36 @@ TEST_F(Branching, SpotsMayLeadToFurtherEscapesFadesAndResults) {
     EXPECT_FALSE(driver().shows("talkMC"));
 }
 
+TEST_F(Branching, WildTappingNeverStrandsThePlayer) {
+    const Row hop = line("跳ぶ").withEffects(R"(["quickMoveTo", 1, 0, 157], ["waitAnimation"])");
+    const TestScript script{
+        .routes = {
+            {1, {{line("問一")}, {2, 3, 4}}},
+            {2, {{option("甲", "selectNext"), command("wait", "4"), command("escape")}, {5, 6, 7}}},
+            {3, {{option("乙", "selectNext"), background("Test_Back", "fadeOutBack"), command("CLEAR", "1")}}},
+            {4,
+             {{option("丙"), command("showItem2", "1"), hop, command("showItem3", "1"), line("問二")}, {8, 9}}},
+            {5, {{command("adView")}}},
+            {6, {{background("Test_Back", "fadeInOutBack"), hop, command("RELEASE", "2", "13")}}},
+            {7, {{command("NEXTSTAGE", "1_1_01"), command("wipe", "extend", "1"), line("次へ")}}},
+            {8, {{option("丁", "selectNext"), command("BAD", "3")}}},
+            {9, {{option("戊", "selectNext"), command("openHeadFoot", "3"), command("NORMAL", "4")}}}}};
+    play(script);
+    platform::Random& random = platform().random();
+    for (int run = 0; run < 12; ++run) {
+        // First until no result shows, then until the next one does.
+        for (const bool wanted : {false, true}) {
+            driver().waitUntil(
+                [&] {
+                    if (scene() && scene() != SceneId::PomriScene)
+                        enter();
+                    progress().increaseNTicketCount(1);
+                    driver().tapAt({random.next() * 640, random.next() * 1020});
+                    return driver().shows("endingInfo") == wanted;
+                },
+                "a result to come or go", 20000);
+        }
+    }
+}
+
 } // namespace
