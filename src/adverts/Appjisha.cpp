@@ -50,7 +50,7 @@ platform::Rect spreadOut(display::Clip& wall, const Settings& settings) {
 Appjisha::Appjisha(AdManager& adManager, const Pictures& pictures)
     : adManager_(adManager), clip_(adManager.context().library.make("Appjisha")),
       adZengamen_(adManager.context(), pageUrl(adManager), spreadOut(*clip_, adManager.context().settings),
-                  {.shown = [this] { setLoading(false); }, .failed = [this] { setLoading(true); }}) {
+                  {.shown = [this] { _complete(); }, .failed = [this] { _error(); }}) {
     clip_->setName("jishaWall");
     clip_->clip("haikei").addChild(pictures.haikei);
     clip_->clip("close_btn").addChild(pictures.close_btn);
@@ -65,7 +65,7 @@ Appjisha::~Appjisha() {
 
 void Appjisha::_start() {
     adManager_.context().stage.root().addChild(clip_);
-    setLoading(true);
+    showLoading("1");
     adZengamen_._start();
 }
 
@@ -73,6 +73,20 @@ void Appjisha::call_stop() {
     clip_->removeFromParent();
     adZengamen_._stop();
     platform::callCopy(adManager_.call_appJisha_stop);
+}
+
+void Appjisha::_complete() {
+    clip_->node("loading").setVisible(false);
+}
+
+void Appjisha::_error() {
+    showLoading("late");
+}
+
+void Appjisha::showLoading(std::string_view from) {
+    display::Clip& loading = clip_->clip("loading");
+    loading.setVisible(true);
+    loading.gotoAndPlay(from);
 }
 
 } // namespace adverts

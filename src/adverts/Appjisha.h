@@ -27,7 +27,9 @@ public:
     bool StartFlg() const { return adZengamen_.StartFlg(); }
 
 private:
-    void setLoading(bool loading) { clip_->node("loading").setVisible(loading); }
+    void _complete();
+    void _error();
+    void showLoading(std::string_view from);
 
     AdManager& adManager_;
     display::ClipPtr clip_;

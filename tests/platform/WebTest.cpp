@@ -193,7 +193,7 @@ TEST_F(WebViewTest, HostilePagesEndInOneReport) {
         {"<img src=bomb.png><table><tr><td colspan=2000000000>x<td>y</table>", "complete "},
         {"<p style='font-size:9999999px;border:99999999px solid;border-radius:-5px;margin:-99999999px'>x",
          "complete "},
-        {repeat("<div>", 1900), "error"},
+        {repeat("<div>", 300), "error"},
         {repeat("<table><tr><td>", 20), "error"},
         {repeat("x", 1 << 20), "error"},
     };

@@ -1,8 +1,7 @@
 #include "platform/desktop/CurlWebClient.h"
 
 #include "platform/Url.h"
-
-#include <curl/curl.h>
+#include "platform/desktop/CurlLibrary.h"
 
 #include <algorithm>
 
@@ -25,36 +24,20 @@ std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* targ
 
 } // namespace
 
-class CurlWebClient::Session {
-public:
-    Session() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
-    }
-
-    CURLM* multi;
-};
-
 struct CurlWebClient::Request : Subscription {
     /// Leaves the request finished, with whatever `response` holds.
     void close() {
         if (!easy)
             return;
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(std::exchange(easy, nullptr));
+        curl->multi_remove_handle(curl->multi, easy);
+        curl->easy_cleanup(std::exchange(easy, nullptr));
     }
 
     void finish(CURLcode result) {
         long status = 0;
         const char* redirect = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
+        curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
         if (result == CURLE_OK)
             response = {static_cast<int>(status), std::move(response.body), redirect ? redirect : ""};
         else
@@ -65,7 +48,7 @@ struct CurlWebClient::Request : Subscription {
     Handler done;
     int redirectsLeft = 0;
     RealClock::time_point began = RealClock::now();
-    CURLM* multi = nullptr;
+    const CurlLibrary* curl = nullptr;
     CURL* easy = nullptr; ///< Null once there is nothing more to wait for.
     WebResponse response;
 };
@@ -93,27 +76,27 @@ void CurlWebClient::send(Request& request, const std::string& url) {
     request.response = {};
     if (!canFetch(url))
         return;
-    if (!session_)
-        session_ = std::make_unique<Session>();
-    CURL* easy = curl_easy_init();
+    if (!curl_)
+        curl_ = CurlLibrary::open();
+    CURL* easy = curl_ ? curl_->easy_init() : nullptr;
     if (!easy)
         return;
-    request.multi = session_->multi;
+    request.curl = curl_.get();
     request.easy = easy;
 
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "pomrina");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, LONGEST_TRANSFER_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_USERAGENT, "pomrina");
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT, LONGEST_TRANSFER_SECONDS);
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning a request waits for its name lookup to end.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     if (const auto host = urlHost(url); host == "localhost" || host == "127.0.0.1" || host == "[::1]")
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.response.body);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
-    if (curl_multi_add_handle(request.multi, easy) != CURLM_OK)
+        curl_->easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, &request.response.body);
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, &request);
+    if (curl_->multi_add_handle(curl_->multi, easy) != CURLM_OK)
         request.close();
 }
 
@@ -124,7 +107,7 @@ void CurlWebClient::poll() {
 
     transfer();
     while (isWorthWaiting()) {
-        curl_multi_poll(session_->multi, nullptr, 0, static_cast<int>(POLL_MILLIS), nullptr);
+        curl_->multi_poll(curl_->multi, nullptr, 0, static_cast<int>(POLL_MILLIS), nullptr);
         transfer();
     }
 
@@ -141,13 +124,13 @@ void CurlWebClient::poll() {
 }
 
 void CurlWebClient::transfer() {
-    if (!session_)
+    if (!curl_)
         return;
     int count = 0;
-    curl_multi_perform(session_->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(session_->multi, &count)) {
+    curl_->multi_perform(curl_->multi, &count);
+    while (const CURLMsg* message = curl_->multi_info_read(curl_->multi, &count)) {
         Request* request = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
         request->finish(message->data.result);
         if (const std::string next = request->response.redirect; !next.empty() && request->redirectsLeft-- > 0)
             send(*request, next);

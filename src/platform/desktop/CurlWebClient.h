@@ -9,7 +9,9 @@
 
 namespace platform {
 
-/// The web client, on libcurl. The loop polls it while requests are under way. libcurl is not set up until an
+class CurlLibrary;
+
+/// The web client, on libcurl. The loop polls it while requests are under way. libcurl is not loaded until an
 /// address is asked for that can lead somewhere, so a game without a server pays nothing for it.
 class CurlWebClient final : public WebClient {
 public:
@@ -22,7 +24,6 @@ public:
 
 private:
     struct Request;
-    class Session;
 
     void send(Request& request, const std::string& url);
     void poll();
@@ -31,7 +32,7 @@ private:
 
     Loop& loop_;
     std::chrono::milliseconds patience_;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<CurlLibrary> curl_;
     std::vector<std::shared_ptr<Request>> requests_;
     Connection poll_;
 };

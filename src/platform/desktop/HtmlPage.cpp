@@ -16,13 +16,13 @@ namespace {
 
 // Pages come from outside, and litehtml works on the game's thread and by recursion. An advert needs a small
 // part of each of these.
-constexpr std::size_t MAX_TEXT_BYTES = 128 << 10; ///< Of the page and its style sheets together.
-constexpr std::ptrdiff_t MAX_TAGS = 2000;
+constexpr std::size_t MAX_TEXT_BYTES = 64 << 10; ///< Of the page and its style sheets together.
+constexpr std::ptrdiff_t MAX_TAGS = 1000;
 constexpr long MAX_SPANNED_COLUMNS = 500;
 constexpr std::size_t MAX_RESOURCES = 48;
 constexpr std::size_t MAX_PICTURE_PIXELS = 8 << 20; ///< Of all pictures together.
 constexpr int MAX_DEPTH = 96;
-constexpr int MAX_REFLOW_DEPTH = 7;
+constexpr int MAX_REFLOW_DEPTH = 5;
 constexpr int MAX_FONT_SIZE = 200;
 
 constexpr int DEFAULT_FONT_SIZE = 16;
