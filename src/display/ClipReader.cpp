@@ -13,7 +13,7 @@ constexpr int MAX_FRAMES = 100000;
 
 constexpr std::string_view CLIP_KEYS = " children frames labels script looks vars template hitArea ";
 constexpr std::string_view CHILD_KEYS =
-    " name at scale rotate skew pivot alpha tint bright hidden on keys mask touch repeat step each if ";
+    " name at scale rotate skew pivot alpha tint bright hidden on keys mask touch repeat step each if unless ";
 constexpr std::string_view PLAYBACK_KEYS = " frame start still ";
 constexpr std::string_view PANEL_KEYS = " rect ellipse radius fill stroke ";
 constexpr std::string_view TEXT_KEYS =
@@ -166,7 +166,7 @@ private:
     std::optional<ChildDefinition> readChild(const Json& entry, const Scope& scope, const Scope& lookless,
                                              const Setting& setting, int index) {
         const ClipFields fields(entry, scope);
-        if (fields.has("if") && !fields.flag("if"))
+        if ((fields.has("if") && !fields.flag("if")) || fields.flag("unless"))
             return std::nullopt;
 
         ChildDefinition child;
