@@ -13,7 +13,6 @@ constexpr const char* CLIPS = R"({
     "props": [{"rect": [-120, -150, 1600, 1420], "fill": "#8cf"}, {"name": "back", "frames": 40, "children": []}],
     "foreProps": [{"name": "door", "rect": [0, 0, 9, 9]}]}},
   "Night": {"like": "Day"},
-  "Heroines": {"frames": 14},
   "Road": {"children": [{"name": "loop$i", "rect": [0, 0, 500, 10], "repeat": 2, "step": "x=500"}]},
   "Chat": {"like": "ChatBackground", "vars": {"stamps": [
     {"on": 3, "clip": "LimePhoto", "with": {"props": [{"rect": [-400, -400, 800, 800], "fill": "#8cf"}]}}]}}
