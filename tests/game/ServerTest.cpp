@@ -42,6 +42,10 @@ TEST_F(ServerTest, TheSampleServerCarriesEveryFlow) {
     services().adManager.kirikaeCntNow = services().adManager.kirikaeCntMax;
     services().sceneController.toScene(SceneId::StageSelectScene);
     driver().waitUntil([this] { return services().videoRewards.isVideoPlaying(); }, "a video");
+    platform().screen().watched = true;
+    driver().millis(2500);
+    EXPECT_GE(platform().screen().presentCount, 3) << "no frames run, yet the stand-in must count down";
+    platform().screen().watched = false;
     waitForScene(SceneId::StageSelectScene);
     driver().waitUntil([this] { return showsPageAt(FOOTER); }, "the footer");
     EXPECT_THAT(server.requests("/ad/pomr/pomr_fotter"),
