@@ -19,6 +19,10 @@ struct Kind {
     const char* sound;
 };
 
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.word;
+}
+
 class EachResult : public PlayFixture, public testing::WithParamInterface<Kind> {};
 
 TEST_P(EachResult, ShowsItsViewIgnoresTalkTapsAndOffersARetry) {
@@ -51,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(, EachResult,
                                          Kind{"NORMAL", "normalClearAnime", "normalView", "ClearNormal"},
                                          Kind{"RELEASE", "secretClearAnime", "releaseView", "ClearNormal"},
                                          Kind{"BAD", nullptr, "missView", "FinishGongSound"},
-                                         Kind{"DRAW", nullptr, "missView", "FinishGongSound"}),
-                         [](const auto& info) { return info.param.word; });
+                                         Kind{"DRAW", nullptr, "missView", "FinishGongSound"}));
 
 TEST_F(Results, TheAdvertMakesWayForEachPopUpAndComesBack) {
     play(endingWith(command("CLEAR", "3")));
