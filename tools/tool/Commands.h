@@ -38,5 +38,6 @@ void checkCommand(Command command);
 void serveCommand(Command command);
 void driveCommand(Command command);
 void endingsCommand(Command command);
+void playthroughCommand(Command command);
 
 } // namespace tool

@@ -49,6 +49,8 @@ int main(int argc, char** argv) try {
     };
     tool::sheetCommand(command("sheet", "Render clips, or their frames, to a PNG contact sheet"));
     tool::checkCommand(command("check", "Build every frame of clips and report what is wrong with them"));
+    tool::playthroughCommand(
+        command("playthrough", "Reach and replay every ending, and photograph every line"));
     tool::serveCommand(command("serve", "Run a sample advert and API server on this machine"));
     tool::endingsCommand(command("endings", "Save the scene in which each ending starts as a PNG picture"));
     tool::driveCommand(command("drive", "Play the game without a window, from a script of steps"));
