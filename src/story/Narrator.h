@@ -68,7 +68,6 @@ public:
 
     /// Hides the talk area, and runs the then current row after `frames` frames.
     void startWait(int frames);
-    bool isWaiting() const { return rowWait_.running(); }
     /// Hides the talk area for a second, so that an item is seen before a tap can close it.
     void startFreeze();
     /// Ends the wait, the freeze and the line delay without their consequences.
