@@ -14,5 +14,3 @@ set(master_db ${POMRINA_DATA_DIR}/pomrDB_Master.db)
 add_custom_command(OUTPUT ${master_db} COMMAND make-master-db ${master_db} DEPENDS make-master-db)
 add_custom_target(master_db ALL DEPENDS ${master_db})
 add_dependencies(save master_db)
-
-configure_file(assets/interim-stages.txt ${POMRINA_DATA_DIR}/textfile/stages.txt COPYONLY)

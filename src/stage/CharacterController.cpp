@@ -33,14 +33,6 @@ std::string heroineName(int heroineNo) {
     return "Chara2_" + std::to_string(heroineNo);
 }
 
-/// Who stands in each slot when a stage begins.
-std::array<std::string, script::CHARACTER_SLOTS> startingCast(int fashion, int stageNo) {
-    // These two stages have no heroine of their own; their story brings one in.
-    const bool borrowsHeroine = stageNo == 11 || stageNo == 14;
-    return {costumeName(fashion), borrowsHeroine ? costumeName(fashion) : heroineName(stageNo),
-            stageNo == 7 ? heroineName(6) : "Chara3", stageNo == 13 ? heroineName(5) : "Chara3"};
-}
-
 /// The cell holds a frame number or a label.
 void stopAt(display::Clip& clip, const script::Cell& frame) {
     if (frame.isText() && !frame.empty())
@@ -62,6 +54,13 @@ std::string costumeName(int fashion) {
     default:
         return "Chara1";
     }
+}
+
+std::array<std::string, script::CHARACTER_SLOTS> startingCast(int fashion, int stageNo) {
+    // These two stages have no heroine of their own; their story brings one in.
+    const bool borrowsHeroine = stageNo == 11 || stageNo == 14;
+    return {costumeName(fashion), borrowsHeroine ? costumeName(fashion) : heroineName(stageNo),
+            stageNo == 7 ? heroineName(6) : "Chara3", stageNo == 13 ? heroineName(5) : "Chara3"};
 }
 
 CharacterController::CharacterController(frame::Services& services, const Slots& slots, int fashion,

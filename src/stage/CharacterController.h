@@ -20,6 +20,8 @@ class TalkTextManager;
 
 /// The player's picture in one of `Pro`'s outfits.
 std::string costumeName(int fashion);
+/// Who stands in each slot when a stage begins.
+std::array<std::string, script::CHARACTER_SLOTS> startingCast(int fashion, int stageNo);
 
 /// Everything that a rollback needs to put one character back.
 struct CharaLog {

@@ -255,7 +255,8 @@ void StoryManager::runWait() {
     narrator_.startWait(cursor_[ATTR].toInt());
     narrator_.applyCharaEffects();
     applyBackgroundWord();
-    if (narrator_.stageID == CHAT_STAGE)
+    // A plain wait names no stamp, and must not leave an empty bubble.
+    if (narrator_.stageID == CHAT_STAGE && !cursor_[ATTR2].empty())
         stage_.backCon.stampSet(cursor_[ATTR2].toInt(), cursor_[ATTR3].toInt());
 }
 

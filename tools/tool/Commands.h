@@ -37,6 +37,7 @@ void sheetCommand(Command command);
 void checkCommand(Command command);
 void serveCommand(Command command);
 void driveCommand(Command command);
+void storyCommand(Command command);
 void endingsCommand(Command command);
 void playthroughCommand(Command command);
 

@@ -52,6 +52,7 @@ int main(int argc, char** argv) try {
     tool::playthroughCommand(
         command("playthrough", "Reach and replay every ending, and photograph every line"));
     tool::serveCommand(command("serve", "Run a sample advert and API server on this machine"));
+    tool::storyCommand(command("story", "Check the screenplays and compile them into the stage file"));
     tool::endingsCommand(command("endings", "Save the scene in which each ending starts as a PNG picture"));
     tool::driveCommand(command("drive", "Play the game without a window, from a script of steps"));
 
