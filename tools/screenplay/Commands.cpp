@@ -37,8 +37,8 @@ void readBackKeyword(Words& words, Row& row) {
     if (keyword == BackgroundAnime::FRAME_CHANGE)
         throw Mistake("write `@frame F` for a frame of the background");
     if (keyword == BackgroundAnime::BACK_FRAME_PLAY || keyword == BackgroundAnime::BACK_FRAME_STOP)
-        throw Mistake(code(word) + " has no end for `@back` to wait for; write " +
-                      code("[back " + word + "]") + " on a line or a `@wait`");
+        throw Mistake(code(word) + " has no end for `@back` to wait for; write " + code("[back " + word + "]") +
+                      " on a line or a `@wait`");
     if (ignoresPicture(keyword) && !row.background.empty())
         throw Mistake(code(word) + " does not change the picture; write " + code("@back - " + word));
     if (keyword == BackgroundAnime::REPLACE_FADE && row.background.empty())

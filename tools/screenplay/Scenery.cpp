@@ -107,7 +107,8 @@ void playInset(const Take& take) {
     const script::WipeStatus action = script::wipeStatusOf(take.row.attr.text());
     if (action != CLOSE)
         take.pictures.require("WipeImage" + take.row.attr2.text(), take.site);
-    if ((action == EXTEND || action == SHINK) && take.scenes.any([](const Scene& scene) { return !scene.inset; }))
+    if ((action == EXTEND || action == SHINK) &&
+        take.scenes.any([](const Scene& scene) { return !scene.inset; }))
         take.site.refuse("no inset shows; write `@inset show N` first");
     take.scenes.set(&Scene::inset, take.row.attr2.toInt());
     take.scenes.set(&Scene::insetShrunk, action == SHINK);
