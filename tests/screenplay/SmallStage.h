@@ -1,4 +1,11 @@
-stage 2 閉館前の図書館
+#pragma once
+
+#include <string>
+
+namespace screenplay {
+
+/// Three endings, two choices, an escape, an extra and a prologue that leaves the player out of place.
+inline const std::string SMALL_STAGE = R"(stage 2 閉館前の図書館
 cast 店員 = ヨルベ(スタッフ), slot 3, SPChara201
 
 == prologue
@@ -59,3 +66,12 @@ cast 店員 = ヨルベ(スタッフ), slot 3, SPChara201
 女 laugh: 全部そうです。
 @normal 3 ★1 四角い本
   comment: 笑わせたなら上出来ね。
+)";
+
+/// The small stage with the first `from` replaced.
+inline std::string smallStageWith(std::string_view from, std::string_view to) {
+    std::string source = SMALL_STAGE;
+    return source.replace(source.find(from), from.size(), to);
+}
+
+} // namespace screenplay
