@@ -41,6 +41,8 @@ public:
     void _remove() override;
     void _chudan() override;
 
+    const story::StoryManager& storyManager() const { return storyManager_; }
+
 private:
     display::Clip& child(std::string_view path) const { return view().clip(path); }
     void setVisible(std::initializer_list<const char*> children, bool visible) const;

@@ -51,6 +51,9 @@ public:
     bool canRollBack() const { return choices_.canRollBack(); }
     bool startRollback() { return choices_.startRollback(); }
 
+    /// The row that runs next; empty once the route has run out.
+    const std::string& currentStoryName() const { return narrator_.cursor.name(); }
+
 private:
     enum class Cause { Tap, Story };
 
