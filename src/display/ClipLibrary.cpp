@@ -20,6 +20,12 @@ std::shared_ptr<const ClipDefinition> follow(ClipCompiler& compiler, const Child
     return group ? *group : nullptr;
 }
 
+/// Says through which clips a fault was reached, each once.
+Error reachedThrough(const ClipDefinition& clip, const Error& error) {
+    const std::string what = error.what();
+    return Error(what.find(clip.origin) == std::string::npos ? clip.origin + " > " + what : what);
+}
+
 } // namespace
 
 ClipLibrary::ClipLibrary(platform::Files& files, platform::Graphics& graphics)
@@ -68,10 +74,7 @@ ClipPtr ClipLibrary::makeClip(std::shared_ptr<const ClipDefinition> definition, 
         clip->build(definition, *this, still, frame);
     } catch (const Error& error) {
         --depth_;
-        // Say through which clips the fault was reached, each once.
-        const std::string what = error.what();
-        throw Error(what.find(definition->origin) == std::string::npos ? definition->origin + " > " + what
-                                                                       : what);
+        throw reachedThrough(*definition, error);
     }
     --depth_;
     return clip;
@@ -95,7 +98,12 @@ NodePtr ClipLibrary::makeContent(const ChildDefinition& child, bool still, int f
 }
 
 void ClipLibrary::check(std::string_view name) {
-    checkDefinition(compiler_->definition(name));
+    const auto definition = compiler_->definition(name);
+    try {
+        checkDefinition(definition);
+    } catch (const Error& error) {
+        throw reachedThrough(*definition, error);
+    }
 }
 
 void ClipLibrary::checkDefinition(const std::shared_ptr<const ClipDefinition>& definition) {
