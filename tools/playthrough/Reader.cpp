@@ -111,7 +111,7 @@ Clip* Reader::escapePicture() const {
     const Clip& background = scene_.clip("backAnime");
     for (display::Node* node = services_.stage.targetAt(TAP_POINT); node; node = node->parent())
         if (node->parent() == &background && node->asClip() && node->asClip()->find("missAria"))
-            return node->asClip();
+            return node->asClip()->touchChildren() ? node->asClip() : nullptr;
     return nullptr;
 }
 
