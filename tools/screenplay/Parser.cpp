@@ -4,6 +4,7 @@
 #include "screenplay/CueParser.h"
 #include "script/Pro.h"
 #include "script/Speaker.h"
+#include "story/StageRules.h"
 
 namespace screenplay {
 
@@ -153,8 +154,8 @@ private:
         Row& carrier = route_->rows.emplace_back(newRow(TalkClass::BACKGROUND));
         carrier.carrier = true;
         if (row.heroine) {
-            // A special picture would remember the heroine before, and bring her back.
-            carrier.cues.figures = {{.slot = PLAYER_SLOT, .restore = true},
+            // A special picture would bring back the heroine before or, in the last stage, his old clothes.
+            carrier.cues.figures = {{.slot = PLAYER_SLOT, .vacate = play_.stageNo == story::LAST_STAGE},
                                     {.slot = HEROINE_SLOT, .vacate = true}};
             return;
         }
