@@ -7,6 +7,20 @@
 
 namespace display {
 
+/// The size and the turn at which an image is made into pixels.
+struct Projection {
+    double scale = 1;      ///< Pixels for one unit.
+    double rotation = 0;   ///< Degrees.
+    bool mirrored = false; ///< Left and right trade places before it is turned.
+
+    bool operator==(const Projection&) const = default;
+
+    Matrix matrix() const {
+        const Matrix sized = Matrix::scaling(mirrored ? -scale : scale, scale);
+        return rotation == 0 ? sized : Matrix::rotation(rotation) * sized;
+    }
+};
+
 /// Something that never changes and can be turned into pixels at any scale: a drawing, a laid-out text, a
 /// bitmap. Nodes share images, and the raster cache knows them by their address.
 class Image {
@@ -17,9 +31,11 @@ public:
     const Rect& bounds() const { return bounds_; }
     virtual bool covers(Point point) const { return bounds_.contains(point); }
 
-    /// Fills `result` with the pixels of `window` (counted from the origin) at `scale` pixels a unit. An image
+    /// False if it can only be rasterised upright and unmirrored.
+    virtual bool canTurn() const { return false; }
+    /// Fills `result` with the pixels of `window`, counted from the origin. An image
     /// may instead add a job to `jobs`, which the caller then has the graphics do along with others.
-    virtual void rasterise(double scale, const PixelRect& window, platform::Bitmap& result,
+    virtual void rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                            std::vector<platform::SvgJob>& jobs) const = 0;
 
 protected:

@@ -34,7 +34,7 @@ std::size_t bytesOf(const RasterCache::Entry& entry) {
 
 } // namespace
 
-RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, double scale,
+RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, Projection wanted,
                                      const Rect& needed, bool exact) {
     Record& record = records_[image.get()];
     if (record.image.expired()) {
@@ -44,39 +44,41 @@ RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, 
         record = {image};
     }
 
+    const auto distance = [&](const Entry& entry) { return std::abs(entry.projection.scale - wanted.scale); };
     Entry* standIn = nullptr;
     bool moving = false;
     for (Entry& entry : record.entries) {
-        if (!isSimilar(entry.scale, scale))
+        if (!isSimilar(entry.projection.scale, wanted.scale))
             continue;
         if (!entry.region.grown(1e-6).contains(needed)) {
             moving |= entry.lastUsed == frame_ - 1;
-        } else if (entry.scale == scale) {
+        } else if (entry.projection == wanted) {
             entry.lastUsed = frame_;
             return entry;
-        } else if (!standIn || std::abs(entry.scale - scale) < std::abs(standIn->scale - scale)) {
+        } else if (!standIn || distance(entry) < distance(*standIn)) {
             standIn = &entry;
         }
     }
 
     std::erase_if(record.missed, [this](const auto& miss) { return miss.first < frame_ - 1; });
-    const bool settled = exact || std::ranges::count(record.missed, std::pair(frame_ - 1, scale)) > 0;
-    const bool zooming = !settled && !record.missed.empty() && record.missed.front().first < frame_;
-    record.missed.emplace_back(frame_, scale);
+    const bool settled = exact || std::ranges::count(record.missed, std::pair(frame_ - 1, wanted)) > 0;
+    const bool changing = !settled && !record.missed.empty() && record.missed.front().first < frame_;
+    record.missed.emplace_back(frame_, wanted);
     if (standIn && !settled) {
         standIn->lastUsed = frame_;
         return *standIn;
     }
-    if (zooming && needed.area() * scale * scale < SMALL_PICTURE)
-        scale *= HEADROOM;
-    return add(record, *image, scale, regionFor(image->bounds(), needed, scale, moving));
+    if (changing && needed.area() * wanted.scale * wanted.scale < SMALL_PICTURE)
+        wanted = {wanted.scale * HEADROOM};
+    return add(record, *image, wanted, regionFor(image->bounds(), needed, wanted.scale, moving));
 }
 
-RasterCache::Entry& RasterCache::add(Record& record, const Image& image, double scale, const Rect& region) {
-    const PixelRect window = enclosingPixels(Matrix::scaling(scale, scale).map(region)).grown(2);
+RasterCache::Entry& RasterCache::add(Record& record, const Image& image, const Projection& projection,
+                                     const Rect& region) {
+    const PixelRect window = enclosingPixels(projection.matrix().map(region)).grown(2);
     Entry& entry =
-        record.entries.emplace_back(Entry{std::make_shared<Raster>(), scale, window, region, frame_});
-    image.rasterise(scale, window, entry.raster->bitmap, jobs_);
+        record.entries.emplace_back(Entry{std::make_shared<Raster>(), projection, window, region, frame_});
+    image.rasterise(projection, window, entry.raster->bitmap, jobs_);
     unfinished_.push_back(entry.raster);
     bytes_ += bytesOf(entry);
     return entry;

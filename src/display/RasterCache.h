@@ -10,17 +10,17 @@ namespace display {
 
 /// Keeps images as pixels at the scales they are shown at, within a fixed budget.
 ///
-/// A picture at rest is rasterised at exactly its scale, so it is sharp at any window size. One that is growing
-/// or shrinking borrows a raster of a similar scale until it has stood still for a frame. Of a large picture
-/// only the part in view is rasterised, until it starts to move.
+/// A picture at rest is rasterised at exactly its scale and angle, so it is sharp at any window size and is
+/// drawn by copying. One that is growing, shrinking or turning borrows a raster of a similar scale until it has
+/// stood still for a frame. Of a large picture only the part in view is rasterised, until it starts to move.
 class RasterCache {
 public:
     static constexpr std::size_t DEFAULT_BUDGET = 40U << 20; ///< In bytes.
 
     struct Entry {
         std::shared_ptr<Raster> raster; ///< Its pixels are there after `finishFrame`.
-        double scale = 1;
-        PixelRect window; ///< Its place in the image, in pixels at that scale.
+        Projection projection;
+        PixelRect window; ///< Its place in the image, in pixels of that projection.
         Rect region;      ///< The part of the image that it can show, in the image's units.
         std::int64_t lastUsed = 0;
     };
@@ -28,8 +28,8 @@ public:
     explicit RasterCache(platform::Graphics& graphics, std::size_t budget = DEFAULT_BUDGET)
         : graphics_(graphics), budget_(budget) {}
 
-    /// A raster that shows the part `needed` of the image at about that scale, or at exactly that if `exact`.
-    Entry find(const std::shared_ptr<const Image>& image, double scale, const Rect& needed, bool exact);
+    /// A raster that shows the part `needed` of the image at about that scale, or just as wanted if `exact`.
+    Entry find(const std::shared_ptr<const Image>& image, Projection wanted, const Rect& needed, bool exact);
     /// Rasterises all that this frame found missing, then drops the longest unused rasters over the budget.
     void finishFrame();
 
@@ -39,11 +39,10 @@ private:
     struct Record {
         std::weak_ptr<const Image> image;
         std::vector<Entry> entries;
-        std::vector<std::pair<std::int64_t, double>>
-            missed; ///< The frames and scales that lately had no raster.
+        std::vector<std::pair<std::int64_t, Projection>> missed; ///< What lately had no raster, and when.
     };
 
-    Entry& add(Record& record, const Image& image, double scale, const Rect& region);
+    Entry& add(Record& record, const Image& image, const Projection& projection, const Rect& region);
     void evict();
 
     platform::Graphics& graphics_;

@@ -5,13 +5,35 @@
 #include "display/TextField.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace display {
 
 namespace {
 
-/// Scales are rounded to this step, so that the noise of arithmetic does not make new rasters.
+/// Scales and angles are rounded to these steps, so that the noise of arithmetic does not make new rasters.
 constexpr double SCALE_STEP = 1.0 / 4096;
+constexpr double ROTATION_STEP = 1.0 / 64;
+constexpr double SMALLEST_SCALE = 0.005;
+/// A turned raster has empty corners, which for a picture of more pixels than this cost too much.
+constexpr double LARGEST_TURNED = 600e3;
+
+/// True if the two differ by no more than a move.
+bool isAlike(const Matrix& matrix, const Projection& projection) {
+    const Matrix other = projection.matrix();
+    const double tolerance = SCALE_STEP * (1 + projection.scale);
+    return std::max({std::abs(matrix.a - other.a), std::abs(matrix.b - other.b), std::abs(matrix.c - other.c),
+                     std::abs(matrix.d - other.d)}) < tolerance;
+}
+
+/// The projection that draws the image pixel for pixel if there is one, else the upright one of its scale.
+Projection projectionFor(const Image& image, const Matrix& matrix, double scale) {
+    const double degrees = std::atan2(-matrix.c, matrix.d) * 180 / std::numbers::pi;
+    const Projection turned{scale, std::round(degrees / ROTATION_STEP) * ROTATION_STEP,
+                            matrix.a * matrix.d < matrix.b * matrix.c};
+    const bool affordable = turned.rotation == 0 || matrix.map(image.bounds()).area() <= LARGEST_TURNED;
+    return image.canTurn() && affordable && isAlike(matrix, turned) ? turned : Projection{scale};
+}
 
 std::uint32_t toByte(double share) {
     return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
@@ -117,22 +139,20 @@ private:
         Matrix matrix = state.matrix;
         const auto inverse = matrix.inverse();
         const double scale = std::round(matrix.largestScale() / SCALE_STEP) * SCALE_STEP;
-        if (!inverse || scale == 0 || matrix.map(image->bounds()).intersection(toRect(state.clip)).empty())
+        if (!inverse || scale < SMALLEST_SCALE ||
+            matrix.map(image->bounds()).intersection(toRect(state.clip)).empty())
             return;
         const Rect needed = inverse->map(toRect(state.clip)).intersection(image->bounds());
         if (needed.empty())
             return;
 
-        const RasterCache::Entry entry = cache_.find(image, scale, needed, exact_);
-        const auto isOwnScale = [&](double factor) {
-            return std::abs(std::abs(factor) - entry.scale) < SCALE_STEP;
-        };
-        if (matrix.isUpright() && isOwnScale(matrix.a) && isOwnScale(matrix.d)) {
+        const RasterCache::Entry entry =
+            cache_.find(image, projectionFor(*image, matrix, scale), needed, exact_);
+        if (isAlike(matrix, entry.projection)) {
             // Pixel for pixel. Pictures that share an origin round alike, so a figure's parts stay together.
-            matrix = {std::copysign(1, matrix.a), 0, 0, std::copysign(1, matrix.d), std::floor(matrix.tx + 0.5),
-                      std::floor(matrix.ty + 0.5)};
+            matrix = Matrix::translation(std::floor(matrix.tx + 0.5), std::floor(matrix.ty + 0.5));
         } else {
-            matrix = matrix * Matrix::scaling(1 / entry.scale, 1 / entry.scale);
+            matrix = matrix * *entry.projection.matrix().inverse();
         }
         const PixelRect area = enclosingPixels(matrix.map(toRect(entry.window))).intersection(state.clip);
         if (!area.empty())

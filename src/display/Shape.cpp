@@ -14,10 +14,10 @@ public:
         bounds_ = toRect(raster_.bitmap.area());
     }
 
-    void rasterise(double scale, const PixelRect& window, platform::Bitmap& result,
+    void rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                    std::vector<platform::SvgJob>&) const override {
         result = platform::Bitmap(window.width, window.height);
-        Canvas(result, window).drawRaster(raster_, Matrix::scaling(scale, scale), window, {});
+        Canvas(result, window).drawRaster(raster_, projection.matrix(), window, {});
     }
 
 private:

@@ -16,9 +16,9 @@ SvgImage::SvgImage(std::string body, platform::Graphics& graphics)
     bounds_ = svgBounds(XmlElement::parse(body_));
 }
 
-void SvgImage::rasterise(double scale, const PixelRect& window, platform::Bitmap& result,
+void SvgImage::rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                          std::vector<platform::SvgJob>& jobs) const {
-    jobs.push_back({body_, scale, window, &result});
+    jobs.push_back({body_, projection.scale, window, &result, projection.rotation, projection.mirrored});
 }
 
 bool SvgImage::covers(Point point) const {

@@ -15,7 +15,8 @@ public:
     const std::string& body() const { return body_; }
 
     bool covers(Point point) const override;
-    void rasterise(double scale, const PixelRect& window, platform::Bitmap& result,
+    bool canTurn() const override { return true; }
+    void rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                    std::vector<platform::SvgJob>& jobs) const override;
 
 private:

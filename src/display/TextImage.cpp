@@ -101,8 +101,9 @@ Bitmap TextImage::paintLetters(double scale, const PixelRect& window) const {
     return paint;
 }
 
-void TextImage::rasterise(double scale, const PixelRect& window, Bitmap& result,
+void TextImage::rasterise(const Projection& projection, const PixelRect& window, Bitmap& result,
                           std::vector<platform::SvgJob>&) const {
+    const double scale = projection.scale;
     result = paintLetters(scale, window);
 
     if (!style_.outlines.empty()) {

@@ -11,7 +11,7 @@ public:
     /// The text is aligned in `box`, and shrunk into it if the style says so.
     TextImage(const TextLayout& layout, TextStyle style, const Rect& box, platform::Graphics& graphics);
 
-    void rasterise(double scale, const PixelRect& window, platform::Bitmap& result,
+    void rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                    std::vector<platform::SvgJob>& jobs) const override;
 
 private:

@@ -16,6 +16,8 @@ struct SvgJob {
     double scale = 1;         ///< Pixels for one unit of the drawing.
     PixelRect window;         ///< The part wanted, in pixels from the drawing's origin.
     Bitmap* result = nullptr; ///< Receives a picture of the window's size.
+    double rotation = 0;      ///< Degrees by which the drawing is turned about its origin.
+    bool mirrored = false;    ///< Left and right trade places before that.
 };
 
 /// One character of the game's font as coverage from 0 to 255.

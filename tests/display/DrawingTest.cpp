@@ -60,6 +60,7 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything) 
         if (frame % 7 == 0)
             busy->addChild(busy->node(frame % 2 ? "a" : "b"));
         driver.frames();
+        stage.draw(); // What has only just turned is sharp from its second frame on.
         ASSERT_TRUE(platform.screen().shown == stage.screenshot()) << "frame " << frame;
     }
 }
@@ -84,9 +85,9 @@ TEST_F(Drawing, ThePictureCacheKeepsToItsBudget) {
     std::vector<std::shared_ptr<Picture>> pictures;
     for (int i = 0; i < 20; ++i) {
         const auto& image = pictures.emplace_back(Picture::fromBitmap({100, 100, 0xFF00FF00}))->image();
-        const auto raster = cache.find(image, 1, image->bounds(), true).raster;
+        const auto raster = cache.find(image, {}, image->bounds(), true).raster;
         cache.finishFrame();
-        EXPECT_EQ(cache.find(image, 1, image->bounds(), true).raster, raster);
+        EXPECT_EQ(cache.find(image, {}, image->bounds(), true).raster, raster);
         EXPECT_LE(cache.bytes(), BUDGET);
     }
 }

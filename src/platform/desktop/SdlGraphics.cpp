@@ -57,9 +57,11 @@ struct Band {
 void rasteriseBand(const Band& band) {
     const SvgJob& job = *band.job;
     char head[200];
-    SDL_snprintf(head, sizeof head,
-                 R"svg(<svg width="%d" height="%d"><g transform="translate(%d %d) scale(%.8f)">)svg",
-                 job.window.width, band.height, -job.window.x, -job.window.y - band.top, job.scale);
+    SDL_snprintf(
+        head, sizeof head,
+        R"svg(<svg width="%d" height="%d"><g transform="translate(%d %d) rotate(%.4f) scale(%.8f %.8f)">)svg",
+        job.window.width, band.height, -job.window.x, -job.window.y - band.top, job.rotation,
+        job.mirrored ? -job.scale : job.scale, job.scale);
     const std::string document = head + std::string(job.body) + "</g></svg>";
     SDL_RWops* source = openBytes(document);
     const Surface surface(IMG_LoadSVG_RW(source));
