@@ -1,5 +1,6 @@
 #include "playthrough/Player.h"
 
+#include "adverts/AdManager.h"
 #include "display/TextField.h"
 #include "frame/SceneController.h"
 #include "save/MyFileManager.h"
@@ -16,7 +17,21 @@ using script::TalkClass;
 namespace {
 
 constexpr int SETTLE_FRAMES = 24;
+constexpr int GLANCE_FRAMES = 10;
+constexpr int MOST_TRIES = 1000;
 constexpr std::int64_t DAY_SECONDS = 24 * 60 * 60;
+
+constexpr const char* ADVERT_BUTTONS[] = {"close_btn"};
+constexpr const char* CLOSE_BUTTONS[] = {"close_btn",
+                                         "okButton",
+                                         "closeButton",
+                                         "collectionScroll.backButton",
+                                         "cancelButton",
+                                         "reviewPop1.button1",
+                                         "myAppLinkView.retryButton"};
+constexpr const char* EXIT_BUTTONS[] = {
+    "startButton", "settingView.stageSelectButton", "stageButton", "backButton", "skipButton", "settingButton"};
+constexpr const char* STORY_BUTTONS[] = {"select1", "dummyTalkButton", "tapAria1", "tapAria2"};
 
 std::string nameOf(int stageNo, int endNo) {
     return "ending " + std::to_string(endNo) + " of stage " + std::to_string(stageNo);
@@ -89,30 +104,41 @@ void Player::checkRecord(int stageNo, int endNo, TalkClass result) const {
         expect(progress.getSecretClears(stageNo), "the secret clear is not recorded");
 }
 
-void Player::goToStageSelect() {
-    waitForAnyScene();
-    if (isOn(SceneId::TitleScene))
-        tapWhenReady("startButton");
-    waitForScene(SceneId::StageSelectScene);
+bool Player::tapAny(std::span<const char* const> buttons) {
+    const auto button =
+        std::ranges::find_if(buttons, [this](const char* path) { return driver_.canTap(path); });
+    if (button != buttons.end())
+        driver_.tap(*button);
+    return button != buttons.end();
 }
 
-void Player::goToCollection() {
-    dismissPopUps();
-    tapWhenReady("collectionButton");
-    waitForScene(SceneId::CollectionScene);
-}
-
-void Player::dismissPopUps() {
-    for (const char* button : {"videoRewardView.okButton", "reviewPop1.button1", "thunkPop.closeButton"}) {
-        if (driver_.find(button)->isShown()) {
-            driver_.frames(SETTLE_FRAMES);
-            tapWhenReady(button);
-        }
+void Player::uncover(std::string_view button) {
+    for (int tries = 0; !driver_.canTap(button); ++tries) {
+        expect(tries < MOST_TRIES, "nothing uncovers " + std::string(button) + "\n" + driver_.describe());
+        tapAny(CLOSE_BUTTONS);
+        driver_.frames(GLANCE_FRAMES);
     }
 }
 
+void Player::goToStageSelect() {
+    for (int tries = 0; !isOn(SceneId::StageSelectScene); ++tries) {
+        expect(tries < MOST_TRIES, "no way leads back to stage select\n" + driver_.describe());
+        // With no way out on the screen, a story has to be read on, and its picture searched, until there is.
+        if (!tapAny(EXIT_BUTTONS) && !tapAny(CLOSE_BUTTONS) && !tapAny(STORY_BUTTONS))
+            driver_.dragFrom({320, 500}, {0, 200});
+        driver_.frames(GLANCE_FRAMES);
+    }
+    waitForAnyScene();
+}
+
+void Player::goToCollection() {
+    uncover("collectionButton");
+    driver_.tap("collectionButton");
+    waitForScene(SceneId::CollectionScene);
+}
+
 void Player::startStage(int stageNo) {
-    dismissPopUps();
+    uncover("stageSelectButton");
     const display::Node& page = driver_.node("stageSelectButton");
     for (;;) {
         driver_.waitUntil([&] { return services_.myClickManager.getClickFlg(page) == true; },
@@ -168,15 +194,20 @@ void Player::replayEnding(int stageNo, int endNo) try {
 }
 
 void Player::waitForScene(SceneId id) {
-    driver_.waitUntil([&] { return isOn(id); }, "the next screen");
     waitForAnyScene();
+    expect(isOn(id), std::string("the screen is not ") + frame::sceneName(id));
 }
 
 void Player::waitForAnyScene() {
     driver_.waitUntil(
         [this] {
-            const display::Clip* top = services_.stage.root().children().back()->asClip();
-            return services_.sceneController.getStartScene() && (!top || top->className() != "Loading");
+            if (services_.adManager._is_disp_interAdMC())
+                tapAny(ADVERT_BUTTONS);
+            const auto isLoading = [](const display::NodePtr& node) {
+                return node->asClip() && node->asClip()->className() == "Loading";
+            };
+            return services_.sceneController.getStartScene() &&
+                   std::ranges::none_of(services_.stage.root().children(), isLoading);
         },
         "the loading clip to go");
 }

@@ -3,13 +3,15 @@
 #include "frame/SceneId.h"
 #include "playthrough/Reader.h"
 
+#include <span>
+
 namespace playthrough {
 
 /// Someone who sets out to see every ending. The stage file tells them which way to go; all that they do is
 /// done with a finger. Whatever does not happen as it should throws `driver::Failure`.
 class Player {
 public:
-    /// The game has just been launched, or stands on the title or on stage select.
+    /// Takes the game up as it stands; `goToStageSelect` finds the way from there.
     Player(platform::HeadlessPlatform& platform, frame::Services& services);
 
     Onlooker onlooker;
@@ -22,7 +24,7 @@ public:
     /// From stage select to the ending and back, checking what was recorded.
     void playEnding(int stageNo, int endNo);
 
-    /// Waits until the title has started, if it has not, and goes on to stage select.
+    /// From wherever the game stands, by the ways out that the screen offers.
     void goToStageSelect();
     /// From stage select.
     void goToCollection();
@@ -32,8 +34,10 @@ private:
     void checkRecord(int stageNo, int endNo, script::TalkClass result) const;
     void replayStage(int stageNo);
     void replayEnding(int stageNo, int endNo);
-    /// Closes whatever stage select has put up by itself.
-    void dismissPopUps();
+    /// Taps the first of the buttons that can be tapped; false if none can.
+    bool tapAny(std::span<const char* const> buttons);
+    /// Closes whatever lies over a screen, until the button on it can be tapped.
+    void uncover(std::string_view button);
     void waitForScene(frame::SceneId id);
     void waitForAnyScene();
     void tapWhenReady(std::string_view path);

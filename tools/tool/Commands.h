@@ -39,6 +39,8 @@ void serveCommand(Command command);
 void driveCommand(Command command);
 void storyCommand(Command command);
 void endingsCommand(Command command);
+void monkeyCommand(Command command);
+void benchCommand(Command command);
 void playthroughCommand(Command command);
 
 } // namespace tool

@@ -49,6 +49,8 @@ int main(int argc, char** argv) try {
     };
     tool::sheetCommand(command("sheet", "Render clips, or their frames, to a PNG contact sheet"));
     tool::checkCommand(command("check", "Build every frame of clips and report what is wrong with them"));
+    tool::monkeyCommand(command("monkey", "Let a random player loose on the game"));
+    tool::benchCommand(command("bench", "Measure speed and memory"));
     tool::playthroughCommand(
         command("playthrough", "Reach and replay every ending, and photograph every line"));
     tool::serveCommand(command("serve", "Run a sample advert and API server on this machine"));
