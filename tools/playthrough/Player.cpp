@@ -195,7 +195,7 @@ void Player::replayEnding(int stageNo, int endNo) try {
 
 void Player::waitForScene(SceneId id) {
     waitForAnyScene();
-    expect(isOn(id), std::string("the screen is not ") + frame::sceneName(id));
+    expect(isOn(id), "the screen is not " + std::string(frame::sceneName(id)));
 }
 
 void Player::waitForAnyScene() {
