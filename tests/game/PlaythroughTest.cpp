@@ -43,7 +43,7 @@ public:
         current = nullptr;
     }
 
-    void record() { states.push_back(platform::LocalFiles({}, {}).read(database_).value_or("")); }
+    void record() { states.push_back(platform::LocalFiles(platform::Folders{}).read(database_).value_or("")); }
     std::vector<std::string> states;
 
 private:
@@ -107,7 +107,7 @@ TEST_P(KilledAfterEachWrite, TheGameGoesOnAndTheNextStageStillOpens) {
     for (std::size_t write = 0; write < states.size(); ++write) {
         SCOPED_TRACE("after write " + std::to_string(write));
         const platform::TemporaryFolder storage;
-        platform::LocalFiles({}, {}).write(storage.path() / database.filename(), states[write]);
+        platform::LocalFiles(platform::Folders{}).write(storage.path() / database.filename(), states[write]);
         options.storageDir = storage.path();
         launch();
         playTheEnding();
