@@ -69,12 +69,17 @@ void Player::playStage(int stageNo) {
     for (int endNo = 1; endNo <= services_.pro.stage(stageNo).endingCount(); ++endNo)
         if (!services_.myFileManager.getEndStatus(stageNo, endNo))
             playEnding(stageNo, endNo);
+    for (const Route& detour : findDetours(services_.pro.stage(stageNo), stageNo))
+        playRoute(stageNo, detour);
     replayStage(stageNo);
 }
 
-void Player::playEnding(int stageNo, int endNo) try {
+void Player::playEnding(int stageNo, int endNo) {
+    playRoute(stageNo, findRoute(services_.pro.stage(stageNo), stageNo, endNo));
+}
+
+void Player::playRoute(int stageNo, const Route& route) try {
     const script::StageScript& stage = services_.pro.stage(stageNo);
-    const Route route = findRoute(stage, stageNo, endNo);
     // The hidden story starts by itself, on the way back from the last of the other endings.
     if (!route.hidden)
         startStage(stageNo);
@@ -82,15 +87,15 @@ void Player::playEnding(int stageNo, int endNo) try {
 
     const display::Clip& result = Reader(services_, driver_, onlooker, rolledBack_).readTo(route);
     const std::string title = result.text("endingInfo.titleText").text();
-    expect(title == stage.ending(endNo)[script::EndingList::TITLE].text(), "the result reads " + title);
-    checkRecord(stageNo, endNo, route.result);
+    expect(title == stage.ending(route.endNo)[script::EndingList::TITLE].text(), "the result reads " + title);
+    checkRecord(stageNo, route.endNo, route.result);
 
     // A night's sleep brings new rollback tickets.
     platform_.clock().skipWallSeconds(DAY_SECONDS);
     driver_.tap(result.node("buttons.stageAnime.stageButton"));
     waitForAnyScene();
 } catch (const std::exception& error) {
-    throw Failure(nameOf(stageNo, endNo) + ": " + error.what());
+    throw Failure(nameOf(stageNo, route.endNo) + ": " + error.what());
 }
 
 void Player::checkRecord(int stageNo, int endNo, TalkClass result) const {

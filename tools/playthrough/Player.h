@@ -19,7 +19,8 @@ public:
     /// Plays and replays every ending of every stage, in the order that the game opens them, and answers how
     /// many that was. A stage that never opens is a failure.
     int playGame();
-    /// Reaches each ending of an open stage that is not yet seen, then replays them all from the collection.
+    /// Reaches each ending of an open stage that is not yet seen, takes every other branch, then replays them
+    /// all from the collection.
     void playStage(int stageNo);
     /// From stage select to the ending and back, checking what was recorded.
     void playEnding(int stageNo, int endNo);
@@ -30,6 +31,7 @@ public:
     void goToCollection();
 
 private:
+    void playRoute(int stageNo, const Route& route);
     void startStage(int stageNo);
     void checkRecord(int stageNo, int endNo, script::TalkClass result) const;
     void replayStage(int stageNo);

@@ -5,6 +5,8 @@
 #include "save/MyFileManager.h"
 #include "screens/PomriScene.h"
 
+#include <cmath>
+
 namespace playthrough {
 
 using display::Clip;
@@ -85,6 +87,9 @@ Reader::Stop Reader::readOn() {
             return Stop::Escape;
         if (scene_.node("skipButton").visible() && driver_.canTap(scene_.node("skipButton")))
             driver_.tap(scene_.node("skipButton"));
+        else if (display::Node& leave = scene_.node("myAppLinkPop.myAppLinkView.retryButton");
+                 leave.isShown() && driver_.canTap(leave))
+            driver_.tap(leave);
         else if (readLine())
             waited += HOLD_FRAMES;
         driver_.frames();
@@ -152,11 +157,13 @@ void Reader::search(int spot) {
     show("search");
 
     constexpr double DRAG = 220;
-    constexpr double LOWEST_COMFORTABLE = 900;
+    constexpr double MIDDLE = 530;
+    constexpr double COMFORTABLE = 370; // From the middle.
     for (int drags = 0; container && drags < MOST_DRAGS; ++drags) {
-        if (area.globalBounds().centre().y < LOWEST_COMFORTABLE)
+        const double offset = area.globalBounds().centre().y - MIDDLE;
+        if (std::abs(offset) <= COMFORTABLE)
             break;
-        driver_.dragFrom({TAP_POINT.x, TAP_POINT.y + DRAG}, {0, -DRAG}, SETTLE_FRAMES);
+        driver_.dragFrom({TAP_POINT.x, MIDDLE}, {0, offset > 0 ? -DRAG : DRAG}, SETTLE_FRAMES);
         driver_.frames(SETTLE_FRAMES);
         show("search " + std::to_string(drags + 2));
     }
