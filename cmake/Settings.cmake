@@ -31,5 +31,6 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Left to itself it reports success while its output is still open, and the build runs some at once.
+  add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
