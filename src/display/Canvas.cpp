@@ -1,5 +1,6 @@
 #include "display/Canvas.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -13,39 +14,70 @@ namespace {
 constexpr int FRACTION_BITS = 16;
 constexpr double FIXED_ONE = 1 << FRACTION_BITS;
 
-/// `value` × `factor` / 255 for two bytes, in the 16-bit arithmetic that every vector unit has.
-std::uint8_t scaleByte(std::uint16_t value, std::uint16_t factor) {
-    const auto product = static_cast<std::uint16_t>(value * factor + 128);
-    return static_cast<std::uint8_t>(static_cast<std::uint16_t>(product + (product >> 8)) >> 8);
+// Four pixels at a time, in the compiler's portable vectors. Each channel is widened to 16 bits for
+// multiplying, two channels of each pixel at once.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+constexpr std::uint32_t EVEN_BYTES = 0x00FF00FF;
+
+/// Multiplies each channel by its factor / 255. The factors come as `0x00RR00BB` and `0x00AA00GG`.
+Quad scaleQuad(Quad pixels, Quad redBlue, Quad alphaGreen) {
+    const auto scale = [](Quad values, Quad factors) {
+        const Channels product =
+            std::bit_cast<Channels>(values & EVEN_BYTES) * std::bit_cast<Channels>(factors) + 128;
+        return std::bit_cast<Quad>((product + (product >> 8)) >> 8);
+    };
+    return scale(pixels, redBlue) | scale(pixels >> 8, alphaGreen) << 8;
 }
 
-void blendRow(const Pixel* __restrict source, Pixel* __restrict target, int count) {
-    for (int i = 0; i < count; ++i)
-        target[i] = platform::blendPixel(source[i], target[i]);
+Quad scaleQuad(Quad pixels, Quad factor) {
+    return scaleQuad(pixels, factor | factor << 16, factor | factor << 16);
+}
+
+/// Replaces each pixel of `target` by what `combine` makes of it and of the pixel of `source`.
+template <class Combine>
+void combineRows(const Pixel* source, Pixel* target, int count, Combine combine) {
+    const auto step = [&](int at, std::size_t pixels) {
+        Quad from{};
+        Quad to{};
+        std::memcpy(&from, source + at, pixels * sizeof(Pixel));
+        std::memcpy(&to, target + at, pixels * sizeof(Pixel));
+        to = combine(from, to);
+        std::memcpy(target + at, &to, pixels * sizeof(Pixel));
+    };
+    int at = 0;
+    for (; at + 4 <= count; at += 4)
+        step(at, 4);
+    for (; at < count; ++at)
+        step(at, 1);
+}
+
+void blendRow(const Pixel* source, Pixel* target, int count) {
+    combineRows(source, target, count,
+                [](Quad over, Quad under) { return over + scaleQuad(under, ~over >> 24); });
 }
 
 void fadeRow(Pixel* pixels, int count, std::uint32_t alpha) {
-    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
-    for (int i = 0; i < count * 4; ++i)
-        bytes[i] = scaleByte(bytes[i], static_cast<std::uint16_t>(alpha));
+    combineRows(pixels, pixels, count, [alpha](Quad quad, Quad) { return scaleQuad(quad, Quad{} + alpha); });
 }
 
 void paintRow(Pixel* pixels, int count, const Paint& paint) {
     if (paint.color != ColorTransform{}) {
-        const ColorTransform color = paint.color;
-        for (int i = 0; i < count; ++i) {
-            const auto alpha = static_cast<int>(pixels[i] >> 24);
-            const float share = static_cast<float>(alpha) / 255;
-            Pixel result = pixels[i] & 0xFF000000;
-            for (int channel = 0; channel < 3; ++channel) {
-                const int shift = 16 - 8 * channel;
-                const auto value = static_cast<float>(static_cast<int>((pixels[i] >> shift) & 0xFF));
-                const auto level =
-                    static_cast<int>(value * color.multiplier[channel] + share * color.offset[channel] + 0.5F);
-                result |= static_cast<Pixel>(std::min(std::max(level, 0), alpha)) << shift;
-            }
-            pixels[i] = result;
+        // A channel can only be mixed towards a colour, never pushed past white, so nothing overflows.
+        std::uint32_t kept[3];
+        Pixel added = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+            kept[channel] = static_cast<std::uint32_t>(
+                std::lround(std::clamp(paint.color.multiplier[channel], 0.0F, 1.0F) * 255));
+            const auto offset =
+                static_cast<std::uint32_t>(std::lround(std::max(paint.color.offset[channel], 0.0F)));
+            added = added << 8 | std::min(offset, 255 - kept[channel]);
         }
+        const Quad redBlue = Quad{} + (kept[0] << 16 | kept[2]);
+        const Quad alphaGreen = Quad{} + (255 << 16 | kept[1]);
+        combineRows(pixels, pixels, count, [=](Quad quad, Quad) {
+            return scaleQuad(quad, redBlue, alphaGreen) + scaleQuad(Quad{} + added, quad >> 24);
+        });
     }
     if (paint.alpha != 255)
         fadeRow(pixels, count, paint.alpha);
@@ -233,11 +265,9 @@ void Canvas::drawLayer(Canvas& layer, const Canvas* mask, std::uint32_t alpha) {
     const PixelRect& area = layer.frame_;
     for (int y = area.y; y < area.bottom(); ++y) {
         Pixel* source = layer.at(area.x, y);
-        if (mask) {
-            const Pixel* shape = mask->at(area.x, y);
-            for (int i = 0; i < area.width; ++i)
-                source[i] = platform::scalePixel(source[i], shape[i] >> 24);
-        }
+        if (mask)
+            combineRows(mask->at(area.x, y), source, area.width,
+                        [](Quad shape, Quad quad) { return scaleQuad(quad, shape >> 24); });
         if (alpha != 255)
             fadeRow(source, area.width, alpha);
         blendRow(source, at(area.x, y), area.width);

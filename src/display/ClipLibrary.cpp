@@ -65,7 +65,7 @@ ClipPtr ClipLibrary::make(std::string_view name) {
     return makeClip(compiler_->definition(name), false, 1);
 }
 
-ClipPtr ClipLibrary::makeClip(std::shared_ptr<const ClipDefinition> definition, bool still, int frame) {
+ClipPtr ClipLibrary::makeClip(const std::shared_ptr<const ClipDefinition>& definition, bool still, int frame) {
     if (depth_ >= MAX_NESTING)
         throw Error(definition->origin + ": it holds itself");
     ClipPtr clip(new Clip);
@@ -81,8 +81,8 @@ ClipPtr ClipLibrary::makeClip(std::shared_ptr<const ClipDefinition> definition, 
 }
 
 NodePtr ClipLibrary::makeContent(const ChildDefinition& child, bool still, int frame) {
-    if (auto definition = follow(*compiler_, child))
-        return makeClip(std::move(definition), still, frame);
+    if (const auto definition = follow(*compiler_, child))
+        return makeClip(definition, still, frame);
     if (const auto* art = std::get_if<ChildDefinition::Art>(&child.content))
         return std::make_shared<Picture>(*art);
     if (const auto* box = std::get_if<ChildDefinition::Rectangle>(&child.content))

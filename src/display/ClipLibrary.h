@@ -46,7 +46,7 @@ private:
 
     /// `frame` is that of the enclosing timeline, for a group that follows it.
     NodePtr makeContent(const ChildDefinition& child, bool still, int frame);
-    ClipPtr makeClip(std::shared_ptr<const ClipDefinition> definition, bool still, int frame);
+    ClipPtr makeClip(const std::shared_ptr<const ClipDefinition>& definition, bool still, int frame);
     void checkDefinition(const std::shared_ptr<const ClipDefinition>& definition);
 
     platform::Files& files_;

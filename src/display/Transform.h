@@ -45,7 +45,8 @@ PixelRect enclosingPixels(const Rect& rect);
 PixelRect nearestPixels(const Rect& rect);
 Rect toRect(const PixelRect& pixels);
 
-/// Recolours a drawing: red, green and blue each become channel × multiplier + offset (0 to 255).
+/// Recolours a drawing: red, green and blue each become channel × multiplier + offset. Multipliers
+/// run from 0 to 1, and an offset fills at most the rest of 255.
 struct ColorTransform {
     std::array<float, 3> multiplier{1, 1, 1};
     std::array<float, 3> offset{0, 0, 0};

@@ -140,7 +140,7 @@ std::string resolveUrl(std::string_view base, std::string_view link) {
     constexpr std::string_view BLANKS = " \t\r\n";
     link.remove_prefix(std::min(link.find_first_not_of(BLANKS), link.size()));
     link = link.substr(0, link.find_last_not_of(BLANKS) + 1);
-    const auto target =
+    auto target =
         escapeUnless(link.substr(0, link.find('#')), [](unsigned char c) { return c > ' ' && c < 127; });
     base = base.substr(0, base.find('#'));
 

@@ -43,7 +43,7 @@ std::string masterUnreadable(int code) {
 }
 
 std::string saveUnreadable(int code, const std::optional<platform::LocalTime>& backupDate) {
-    const std::string firstSteps = readFailed(code, "セーブデータ");
+    std::string firstSteps = readFailed(code, "セーブデータ");
     if (!backupDate)
         return firstSteps;
     return firstSteps +

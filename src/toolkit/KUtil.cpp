@@ -49,7 +49,8 @@ std::string _time_format_minutes(std::int64_t millis) {
 
 std::string _time_format_colon(std::int64_t millis) {
     millis = std::max<std::int64_t>(millis, 0);
-    return wholeMinutes(millis) + ":" + MyUtil::formatZero(millis % MILLIS_A_MINUTE / 1000, 2);
+    const std::int64_t seconds = millis % MILLIS_A_MINUTE / 1000;
+    return wholeMinutes(millis) + ":" + MyUtil::formatZero(static_cast<double>(seconds), 2);
 }
 
 } // namespace toolkit::KUtil

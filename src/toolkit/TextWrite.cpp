@@ -146,7 +146,7 @@ bool TextWrite::place(const Character& character) {
 }
 
 std::string TextWrite::markup(const Character& character) {
-    const std::string letter = display::escapeHtml(platform::encodeUtf8(character.code));
+    std::string letter = display::escapeHtml(platform::encodeUtf8(character.code));
     const auto& [color, size] = character.look;
     if (color.empty())
         return letter;

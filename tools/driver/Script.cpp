@@ -31,7 +31,7 @@ struct Call {
     }
     /// The path of a node, once a touch can reach it.
     std::string target() {
-        const std::string name = path();
+        std::string name = path();
         driver.waitUntilTappable(name);
         return name;
     }

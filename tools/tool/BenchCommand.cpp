@@ -111,9 +111,9 @@ void benchFrames(bool listLate) {
         if (!scenes.getStartScene())
             longestBuild = times.size() > 1 ? std::max(longestBuild, logicEnd - frameStart) : 0;
         else if (++outside; time > LATE_FRAME_MILLIS && (++late, listLate))
-            std::printf("late: %.0f ms, %.0f of them logic, stage %d, %s\n", time, logicEnd - frameStart,
-                        game.services().pro.selectedStageNo,
-                        std::string(frame::sceneName(*scenes.getStartClass())).c_str());
+            std::fprintf(stderr, "late: %.0f ms, %.0f of them logic, stage %d, %s\n", time,
+                         logicEnd - frameStart, game.services().pro.selectedStageNo,
+                         std::string(frame::sceneName(*scenes.getStartClass())).c_str());
         frameStart = now();
     });
     playthrough::Player player(platform, game.services());

@@ -19,8 +19,10 @@ public:
     CurlLibrary& operator=(const CurlLibrary&) = delete;
     ~CurlLibrary();
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name being declared.
 #define CURL_FUNCTION(name)                                                                                    \
     const decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(find("curl_" #name))
+    // NOLINTEND(bugprone-macro-parentheses)
     CURL_FUNCTION(global_init);
     CURL_FUNCTION(global_cleanup);
     CURL_FUNCTION(easy_init);

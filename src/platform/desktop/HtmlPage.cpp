@@ -57,7 +57,7 @@ tr { display: table-row }
 td, th { display: table-cell; vertical-align: middle; padding: 1px }
 )";
 
-Pixel pixelOf(litehtml::web_color color) {
+Pixel pixelOf(const litehtml::web_color& color) {
     return makePixel(color.red << 16 | color.green << 8 | color.blue, color.alpha);
 }
 

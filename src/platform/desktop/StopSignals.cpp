@@ -19,6 +19,7 @@ StopSignals::StopSignals(Callback wake) {
 
 StopSignals::~StopSignals() {
     closing_ = true;
+    // NOLINTNEXTLINE(bugprone-bad-signal-to-kill-thread): the thread is waiting for just this signal.
     pthread_kill(waiter_.native_handle(), SIGTERM);
     waiter_.join();
     pthread_sigmask(SIG_SETMASK, &blockedBefore_, nullptr);

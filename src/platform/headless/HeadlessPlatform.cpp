@@ -24,7 +24,7 @@ Folders makeFolders(const HeadlessOptions& options, const Path& scratch) {
 
 } // namespace
 
-HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : random_(options.seed), graphics_(options.graphics), screen_(options.device.screen),
       files_(makeFolders(options, scratch_.path())), system_(options.device) {}
 

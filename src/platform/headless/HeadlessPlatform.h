@@ -27,7 +27,7 @@ struct HeadlessOptions {
 /// recording classes, so a test reads `platform.audio().played()` or `platform.system().openedUrls`.
 class HeadlessPlatform final : public Platform {
 public:
-    explicit HeadlessPlatform(HeadlessOptions options = {});
+    explicit HeadlessPlatform(const HeadlessOptions& options = {});
 
     Loop& loop() override { return loop_; }
     VirtualClock& clock() override { return clock_; }
