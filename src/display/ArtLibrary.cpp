@@ -7,7 +7,7 @@ namespace display {
 
 namespace {
 
-constexpr std::size_t RECENT_DOCUMENTS = 10;
+constexpr std::size_t RECENT_DOCUMENTS = 8;
 constexpr int MAX_USE_DEPTH = 16;
 
 constexpr std::string_view DRAWN_TAGS[] = {"svg",     "g",    "symbol",   "use",     "path",  "rect",
@@ -150,11 +150,17 @@ void ArtLibrary::addFolder(const platform::Path& folder) {
     sources_.clear();
 }
 
+void ArtLibrary::forgetUnused() {
+    sources_.clear();
+    std::erase_if(images_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 ArtLibrary::DocumentPtr ArtLibrary::document(const std::string& name) {
     const std::string fileName = "art/" + name + ".svg";
-    for (const DocumentPtr& known : recent_)
-        if (known->name == fileName)
-            return known;
+    if (const auto known = std::ranges::find(recent_, fileName, &Document::name); known != recent_.end()) {
+        std::rotate(recent_.begin(), known, known + 1);
+        return recent_.front();
+    }
 
     for (const platform::Path& folder : folders_) {
         const auto text = files_.read(folder / (name + ".svg"));

@@ -27,6 +27,8 @@ public:
     /// The image of a source whose variables are filled in. Equal drawings share one image, and so their
     /// pixels.
     std::shared_ptr<const Image> image(std::string body);
+    /// Frees the sources, and the images that no clip holds.
+    void forgetUnused();
 
 private:
     class Expansion;

@@ -9,6 +9,7 @@ namespace display {
 namespace {
 
 constexpr int MAX_VARIANT_DEPTH = 16;
+constexpr std::size_t MOST_KEPT = 900;
 
 Json parse(const ClipSource& clip) {
     try {
@@ -98,11 +99,25 @@ Json ClipCompiler::resolve(const ClipSource& clip, int depth) const {
     return base;
 }
 
+void ClipCompiler::forgetOldest() {
+    std::vector<std::int64_t> requests;
+    for (const auto& [key, compiled] : compiled_)
+        requests.push_back(compiled.lastRequest);
+    const auto oldestKept = requests.begin() + MOST_KEPT / 4;
+    std::ranges::nth_element(requests, oldestKept);
+    std::erase_if(compiled_, [&](const auto& entry) { return entry.second.lastRequest < *oldestKept; });
+    art_.forgetUnused();
+}
+
 std::shared_ptr<const ClipDefinition> ClipCompiler::definition(std::string_view name,
                                                                const std::string& variables) {
     const std::string key = std::string(name) + variables;
-    if (const auto known = compiled_.find(key); known != compiled_.end())
-        return known->second;
+    if (const auto known = compiled_.find(key); known != compiled_.end()) {
+        known->second.lastRequest = ++requests_;
+        return known->second.definition;
+    }
+    if (compiled_.size() >= MOST_KEPT)
+        forgetOldest();
 
     const ClipSource& clip = source(name);
     try {
@@ -111,7 +126,8 @@ std::shared_ptr<const ClipDefinition> ClipCompiler::definition(std::string_view 
             json["vars"].update(Json::parse(variables));
         auto made = std::make_shared<ClipDefinition>(readClip(json, clip.origin(), art_));
         made->className = name;
-        return compiled_[key] = made;
+        compiled_[key] = {made, ++requests_};
+        return made;
     } catch (const std::exception& error) {
         const std::string_view what = error.what();
         throw Error(what.starts_with(clip.fileName) ? std::string(what) : clip.origin() + ": " + error.what());

@@ -10,7 +10,8 @@ namespace display {
 
 class ArtLibrary;
 
-/// Turns the JSON of a clip into its definition, once for each set of variables that it is asked for.
+/// Turns the JSON of a clip into its definition, once for each set of variables that it is asked for. It
+/// keeps about as many as a stage needs.
 class ClipCompiler {
 public:
     explicit ClipCompiler(ArtLibrary& art) : art_(art) {}
@@ -26,13 +27,20 @@ public:
     std::shared_ptr<const ClipDefinition> definition(std::string_view name, const std::string& variables = {});
 
 private:
+    struct Compiled {
+        std::shared_ptr<const ClipDefinition> definition;
+        std::int64_t lastRequest = 0;
+    };
+
+    void forgetOldest();
     const ClipSource& source(std::string_view name) const;
     /// A clip's JSON with everything that it inherits merged in.
     Json resolve(const ClipSource& clip, int depth) const;
 
     ArtLibrary& art_;
     std::map<std::string, ClipSource, std::less<>> sources_;
-    std::map<std::string, std::shared_ptr<const ClipDefinition>> compiled_;
+    std::map<std::string, Compiled> compiled_;
+    std::int64_t requests_ = 0;
 };
 
 } // namespace display

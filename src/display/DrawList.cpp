@@ -6,6 +6,8 @@ namespace {
 
 /// How far ahead in the old list a step's twin is looked for.
 constexpr std::ptrdiff_t LOOK_AHEAD = 64;
+/// A layer is drawn in strips of about this many pixels, which stay in the processor's cache.
+constexpr int STRIP_PIXELS = 24'000;
 
 void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
     for (auto other = damage.begin(); other != damage.end();) {
@@ -89,7 +91,8 @@ void paint(std::span<const DrawOp> ops, Canvas& canvas, const PixelRect& area) {
             canvas.drawRaster(*op.raster, op.placement, part, op.paint);
             break;
         case DrawOp::Kind::Layer:
-            paintLayer(ops.subspan(i), canvas, part);
+            for (int top = part.y, rows = STRIP_PIXELS / part.width + 1; top < part.bottom(); top += rows)
+                paintLayer(ops.subspan(i), canvas, part.intersection({part.x, top, part.width, rows}));
             break;
         }
     }

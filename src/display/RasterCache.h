@@ -15,8 +15,6 @@ namespace display {
 /// stood still for a frame. Of a large picture only the part in view is rasterised, until it starts to move.
 class RasterCache {
 public:
-    static constexpr std::size_t DEFAULT_BUDGET = 40U << 20; ///< In bytes.
-
     struct Entry {
         std::shared_ptr<Raster> raster; ///< Its pixels are there after `finishFrame`.
         Projection projection;
@@ -25,8 +23,9 @@ public:
         std::int64_t lastUsed = 0;
     };
 
-    explicit RasterCache(platform::Graphics& graphics, std::size_t budget = DEFAULT_BUDGET)
-        : graphics_(graphics), budget_(budget) {}
+    explicit RasterCache(platform::Graphics& graphics) : graphics_(graphics) {}
+
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
     /// A raster that shows the part `needed` of the image at about that scale, or just as wanted if `exact`.
     Entry find(const std::shared_ptr<const Image>& image, Projection wanted, const Rect& needed, bool exact);
@@ -46,7 +45,7 @@ private:
     void evict();
 
     platform::Graphics& graphics_;
-    std::size_t budget_;
+    std::size_t budget_ = 24U << 20;
     std::size_t bytes_ = 0;
     std::int64_t frame_ = 1;
     std::unordered_map<const Image*, Record> records_;

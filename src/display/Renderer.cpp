@@ -15,6 +15,8 @@ namespace {
 constexpr double SCALE_STEP = 1.0 / 4096;
 constexpr double ROTATION_STEP = 1.0 / 64;
 constexpr double SMALLEST_SCALE = 0.005;
+/// The picture cache holds as many pixels as this many screens.
+constexpr std::size_t CACHED_SCREENS = 10;
 /// A turned raster has empty corners, which for a picture of more pixels than this cost too much.
 constexpr double LARGEST_TURNED = 600e3;
 
@@ -209,6 +211,7 @@ std::vector<PixelRect> Renderer::update(const View& view) {
     if (frame_.width != view.size.width || frame_.height != view.size.height) {
         frame_ = platform::Bitmap(view.size.width, view.size.height);
         drawn_.clear();
+        cache_.setBudget(CACHED_SCREENS * frame_.pixels.size() * sizeof(platform::Pixel));
     }
     DrawList ops = flatten(view, false);
     std::vector<PixelRect> damage = differences(drawn_, ops);

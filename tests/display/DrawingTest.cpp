@@ -81,7 +81,8 @@ TEST_F(Drawing, AFrameInWhichNothingChangedDrawsNothingAndAZoomEndsSharp) {
 
 TEST_F(Drawing, ThePictureCacheKeepsToItsBudget) {
     constexpr std::size_t BUDGET = 200'000;
-    RasterCache cache(platform.graphics(), BUDGET);
+    RasterCache cache(platform.graphics());
+    cache.setBudget(BUDGET);
     std::vector<std::shared_ptr<Picture>> pictures;
     for (int i = 0; i < 20; ++i) {
         const auto& image = pictures.emplace_back(Picture::fromBitmap({100, 100, 0xFF00FF00}))->image();

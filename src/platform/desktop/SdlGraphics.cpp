@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -164,7 +168,13 @@ private:
     std::size_t glyphBytes_ = 0;
 };
 
-SdlGraphics::SdlGraphics() : font_(std::make_unique<Font>()) {}
+SdlGraphics::SdlGraphics() : font_(std::make_unique<Font>()) {
+#ifdef __GLIBC__
+    // Left alone, glibc learns to keep large blocks in the heap, where pictures that come and go leave holes of
+    // tens of megabytes. This way their memory goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
 
 SdlGraphics::~SdlGraphics() = default;
 
