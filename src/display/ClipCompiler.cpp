@@ -1,5 +1,6 @@
 #include "display/ClipCompiler.h"
 
+#include "display/ArtLibrary.h"
 #include "display/ClipReader.h"
 #include "display/Error.h"
 #include "display/Words.h"
