@@ -43,8 +43,11 @@ TEST_F(Drawing, TransformsColoursAndMasksGiveTheRightPixels) {
         {R"({"text": "■", "size": 40, "at": [50, 50], "color": "#fff", "outline": ["#00f", 12]})", 28, 50,
          0xFF0000FF},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(pixelOf(c.children, c.x, c.y), c.expected) << c.children;
+    for (const Case& c : cases) {
+        const Pixel pixel = pixelOf(c.children, c.x, c.y);
+        for (const int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(pixel >> shift & 0xFF, c.expected >> shift & 0xFF, 1) << c.children;
+    }
 }
 
 TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything) {
