@@ -8,6 +8,7 @@
 #include "frame/MainShori.h"
 #include "frame/SceneController.h"
 #include "outreach/MyDB.h"
+#include "outreach/MyMovie.h"
 #include "outreach/MyTweet.h"
 #include "save/MyFileManager.h"
 #include "save/MySqlLite.h"
@@ -27,17 +28,27 @@ using toolkit::Settings;
 constexpr double PRESS_BRIGHTNESS = -0.3;
 constexpr int IDLE_ADVERT_SECONDS = 60;
 
-/// The clips and the stage, ready for whatever makes a clip or reads the display size.
-struct Display {
-    Display(platform::Platform& platform, Settings& settings)
+/// What everything else stands on. The store opens before the display is fitted or a clip is read: its error
+/// panel needs only the bare stage.
+struct Foundation {
+    Foundation(platform::Platform& platform, Settings& settings)
         : library(platform.files(), platform.graphics()),
-          stage(platform, {Settings::stageWidth, Settings::stageHeight}) {
-        library.addFolder(platform.files().installDir());
+          stage(platform, {Settings::stageWidth, Settings::stageHeight}), so(platform, stage.root(), settings) {
         frame::MainShori::_constract(platform, stage, settings);
+        library.addFolder(platform.files().installDir());
     }
 
     display::ClipLibrary library;
     display::Stage stage;
+    save::MySqlLite so;
+};
+
+/// The advert slots that the screens show, in the order in which they are suspended and resumed.
+struct AdvertSlots {
+    adverts::Ad& fotter;
+    adverts::Ad& rectan450;
+    adverts::Ad& rectan600;
+    adverts::Ad& rectan540;
 };
 
 } // namespace
@@ -50,7 +61,8 @@ public:
     frame::Services& services() { return services_; }
 
 private:
-    void setUpAdverts();
+    AdvertSlots setUpAdverts();
+    void _get_file() { textManager_.addFile(script::Pro::STAGE_FILE_NAME); }
     void writeFirstRunDefaults();
     void reportInstall();
     void startFirstSwitch();
@@ -58,24 +70,28 @@ private:
 
     platform::Platform& platform_;
     Settings settings_;
-    Display display_{platform_, settings_};
-    save::MySqlLite so_{platform_, display_.stage.root(), settings_};
-    save::MyFileManager myFileManager_{so_, platform_.clock()};
-    toolkit::MyClickManager myClickManager_{platform_.loop(), display_.stage, PRESS_BRIGHTNESS};
+    outreach::MyDB myDB_{platform_};
+    outreach::MyMovie myMovie_{platform_};
+    Foundation base_{platform_, settings_};
+    save::MySqlLite& so_ = base_.so;
+
+    // The adverts have buttons and pause the music, so these two come before them.
+    toolkit::MyClickManager myClickManager_{platform_.loop(), base_.stage, PRESS_BRIGHTNESS};
     sound::SoundMaster soundMaster_{platform_, settings_, so_};
+    adverts::AdManager adManager_{
+        {platform_, base_.stage, base_.library, settings_, myClickManager_, soundMaster_}};
+    AdvertSlots slots_ = setUpAdverts();
+
+    outreach::MyTweet myTW_{platform_, settings_.domain, settings_.appName, settings_.appPrefix};
+    save::MyFileManager myFileManager_{so_, platform_.clock()};
     script::TextManager textManager_{platform_};
     script::Pro pro_{textManager_, myFileManager_};
-
-    adverts::AdManager adManager_{
-        {platform_, display_.stage, display_.library, settings_, myClickManager_, soundMaster_}};
     adverts::VideoRewardsPlus videoRewards_{adManager_};
-    outreach::MyTweet myTW_{platform_, settings_.domain, settings_.appName, settings_.appPrefix};
-    outreach::MyDB myDB_{platform_};
 
     frame::Services services_{
         .platform = platform_,
-        .stage = display_.stage,
-        .library = display_.library,
+        .stage = base_.stage,
+        .library = base_.library,
         .settings = settings_,
         .so = so_,
         .myFileManager = myFileManager_,
@@ -85,10 +101,10 @@ private:
         .pro = pro_,
         .sceneController = sceneController_,
         .adManager = adManager_,
-        .ad_fotter = adManager_.addFotter(),
-        .ad_rectan_450 = adManager_.addRectangle(450),
-        .ad_rectan_600 = adManager_.addRectangle(600),
-        .ad_rectan_540 = adManager_.addRectangle(540),
+        .ad_fotter = slots_.fotter,
+        .ad_rectan_450 = slots_.rectan450,
+        .ad_rectan_600 = slots_.rectan600,
+        .ad_rectan_540 = slots_.rectan540,
         .videoRewards = videoRewards_,
         .myTW = myTW_,
         .toSceneVideoVisChecker = [this](frame::SceneId id) { forcedInterstitial_.toSceneVideoVisChecker(id); },
@@ -100,24 +116,25 @@ private:
 
 Main::Parts::Parts(platform::Platform& platform, Settings settings)
     : platform_(platform), settings_(std::move(settings)) {
-    setUpAdverts();
+    sceneController_.set_fps_ok_per(80);
+    sceneController_.set_fps_ok_sec(1);
     registerScenes(services_);
     soundMaster_.muteSet();
-    display_.library.onSoundCue = [this](const std::string& name) { soundMaster_.playSE(name); };
-    textManager_.addFile(script::Pro::STAGE_FILE_NAME);
+    base_.library.onSoundCue = [this](const std::string& name) { soundMaster_.playSE(name); };
+    _get_file();
     videoRewards_.create();
     writeFirstRunDefaults();
     reportInstall();
     startFirstSwitch();
 }
 
-void Main::Parts::setUpAdverts() {
+AdvertSlots Main::Parts::setUpAdverts() {
     adManager_.suspendApp = [this] { mainShori_._chudan(); };
     adManager_.resumeApp = [this] { mainShori_._active(); };
     adManager_.call_zengamen_ng = adManager_.call_zengamen_stop =
         adManager_.call_appJisha_stop = [this] { adManager_._adActiveAll(); };
 
-    display::ClipLibrary& library = display_.library;
+    display::ClipLibrary& library = base_.library;
     adManager_.useJishaZengamen();
     adManager_.useJishaWall(library.make("JishaHikei"), library.make("JishaCloseBtn"),
                             library.make("JishaTitle"));
@@ -133,6 +150,9 @@ void Main::Parts::setUpAdverts() {
     overlay.setSceneChangeOn(titleSeen);
     overlay.setHouchiOn(titleSeen);
     overlay.setChudanFukkiOn(titleSeen);
+
+    return {adManager_.addFotter(), adManager_.addRectangle(450), adManager_.addRectangle(600),
+            adManager_.addRectangle(540)};
 }
 
 void Main::Parts::writeFirstRunDefaults() {
@@ -153,8 +173,6 @@ void Main::Parts::reportInstall() {
 }
 
 void Main::Parts::startFirstSwitch() {
-    sceneController_.set_fps_ok_per(80);
-    sceneController_.set_fps_ok_sec(1);
     // The title should come as soon as it can, even if its first frames stutter.
     sceneController_.onetime_set_fps_ok_per(60);
     sceneController_.onetime_set_fps_ok_sec(0.1);
@@ -167,6 +185,7 @@ bool Main::Parts::prepareFirstScene() {
     const std::string fileName = script::Pro::STAGE_FILE_NAME;
     if (textManager_.isLoading(fileName))
         return false;
+    adManager_.ad_id = myTW_.get_ad_id();
     try {
         if (textManager_.getLoadText(fileName).empty())
             throw script::StageFileError("the file is missing, unreadable or empty");
@@ -178,7 +197,6 @@ bool Main::Parts::prepareFirstScene() {
         return false;
     }
     textManager_.clearAllText();
-    adManager_.ad_id = myTW_.get_ad_id();
     return true;
 }
 

@@ -58,7 +58,7 @@ void MainShori::_chudan() {
     services_.platform.loop().setFrameRate(0);
 }
 
-void MainShori::_active() {
+void MainShori::_active(int chudan_sec) {
     adverts::AdManager& ads = services_.adManager;
     if (!services_.settings.chudanFlg || ads.auto_active_ng)
         return;
@@ -72,7 +72,7 @@ void MainShori::_active() {
     services_.platform.loop().setFrameRate(services_.settings.fps);
     mixWithOtherApps(services_.platform);
 
-    if (!afterVideo && secondsAway() >= LONG_ABSENCE_SECONDS) {
+    if (!afterVideo && secondsAway() >= chudan_sec) {
         returnToTitle();
         return;
     }

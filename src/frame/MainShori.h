@@ -24,8 +24,9 @@ public:
     MainShori& operator=(const MainShori&) = delete;
 
     void _chudan();
-    /// Does nothing while a video advert plays: its end calls again.
-    void _active();
+    /// Returns to the title after `chudan_sec` seconds away. Does nothing while a video advert plays: its end
+    /// calls again.
+    void _active(int chudan_sec = LONG_ABSENCE_SECONDS);
     void _exit();
 
 private:

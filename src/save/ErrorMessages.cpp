@@ -7,19 +7,17 @@
 namespace save::message {
 namespace {
 
-// Long sentences are broken by hand, where a reader would pause.
-
 std::string step(const std::string& number, const std::string& text) {
-    return "<br><font color=\"#D02F72\">【手順その" + number + "】</font><br>" + text + "<br>";
+    return "<br> <font color=\"#D02F72\">【手順その" + number + "】</font><br>" + text + "<br>";
 }
 
 /// What failed, and the two things to try first.
 std::string readFailed(int code, const std::string& what) {
-    return "<br>エラーコード：" + std::to_string(code) + "<br>" + what +
+    return "<br> エラーコード：" + std::to_string(code) + "　" + what +
            "の読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>" +
            step("１", "アプリを再起動してください。") +
-           step("２", "アプリを再起動しても<br>このエラーが発生する場合は、<br>"
-                      "端末の電源を再起動し、<br>アプリを起動してください。");
+           step("２", "アプリを再起動してもこのエラーが発生する場合は、<br>"
+                      "端末の電源を再起動し、アプリを起動してください。");
 }
 
 std::string spaceLeft(std::uint64_t freeBytes) {
@@ -47,15 +45,14 @@ std::string saveUnreadable(int code, const std::optional<platform::LocalTime>& b
     if (!backupDate)
         return firstSteps;
     return firstSteps +
-           step("3",
-                "端末を再起動しても<br>このエラーが発生する場合は、<br>バックアップデータを使用します。<br>"
-                "バックアップデータを使用するボタンを<br>押してください。<br>バックアップは<br>【" +
-                    dateToString(*backupDate) + "】 までの<br>データになります。以降のデータは消失します。") +
+           step("3", "端末を再起動してもこのエラーが発生する場合は、<br>バックアップデータを使用します。<br>"
+                     "バックアップデータを使用するボタンを押してください。<br>バックアップは  【" +
+                         dateToString(*backupDate) + "】 までのデータになります。以降のデータは消失します。") +
            "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
 }
 
 std::string writeFailed(std::uint64_t freeBytes) {
-    return "データの書き込みに失敗しました。<br>ストレージの空き容量が<br>不足している可能性があります。" +
+    return "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。" +
            spaceLeft(freeBytes);
 }
 

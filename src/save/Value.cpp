@@ -1,5 +1,7 @@
 #include "save/Value.h"
 
+#include "toolkit/MyUtil.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -57,7 +59,7 @@ std::string Value::toText() const {
     if (const auto* flag = get<bool>())
         return *flag ? "true" : "false";
     if (const auto* number = get<double>())
-        return numberText(*number);
+        return toolkit::MyUtil::numberText(*number);
     const auto* text = get<std::string>();
     return text ? *text : std::string();
 }
@@ -73,14 +75,6 @@ std::optional<double> readNumber(std::string_view text) {
     if (error != std::errc() || stop != end || std::isnan(number))
         return std::nullopt;
     return number;
-}
-
-std::string numberText(double number) {
-    if (number == 0)
-        return "0"; // Never "-0".
-    char digits[std::numeric_limits<double>::max_exponent10 + 8];
-    const auto format = number == std::trunc(number) ? std::chars_format::fixed : std::chars_format::general;
-    return {digits, std::to_chars(digits, std::end(digits), number, format).ptr};
 }
 
 } // namespace save

@@ -77,7 +77,5 @@ using ValueMap = std::map<std::string, Value, std::less<>>;
 
 /// The decimal number that a whole text spells, blanks around it aside. A blank text is 0.
 std::optional<double> readNumber(std::string_view text);
-/// The shortest decimal text that reads back as the number; plain digits for a whole one.
-std::string numberText(double number);
 
 } // namespace save

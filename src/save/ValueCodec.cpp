@@ -1,5 +1,7 @@
 #include "save/ValueCodec.h"
 
+#include "toolkit/MyUtil.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +48,7 @@ private:
         if (std::isnan(number))
             number = 0;
         else
-            text_ += numberText(number);
+            text_ += toolkit::MyUtil::numberText(number);
     }
 
     void put(std::string& text) {

@@ -1,24 +1,20 @@
 #include "script/TextManager.h"
 
 #include "platform/Platform.h"
+#include "toolkit/MyUtil.h"
 
 namespace script {
 namespace {
 
 std::string normalise(std::string_view raw) {
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    constexpr std::string_view BLANKS = " \r\n";
     if (raw.starts_with(BYTE_ORDER_MARK))
         raw.remove_prefix(BYTE_ORDER_MARK.size());
-    const auto first = raw.find_first_not_of(BLANKS);
-    if (first == raw.npos)
-        return {};
-    raw = raw.substr(first, raw.find_last_not_of(BLANKS) - first + 1);
 
     std::string text;
     text.reserve(raw.size());
     char previous = 0;
-    for (const char byte : raw) {
+    for (const char byte : toolkit::MyUtil::trim(raw)) {
         if (byte != '\n')
             text += byte;
         else if (previous != '\r')

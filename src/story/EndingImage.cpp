@@ -16,6 +16,7 @@ namespace {
 
 constexpr display::Rect FRAME{0, 150, 640, 400};
 constexpr double OFF_STAGE_X = -1000;
+constexpr int SHIP_STAGE = 7;
 constexpr int DOOR_STAGE = 8;
 constexpr int HOSPITAL_STAGE = 9;
 /// In hospital the player lies this much nearer to the nurse.
@@ -50,7 +51,7 @@ public:
         const int heroine = stageNo == CHAT_STAGE ? 1 : heroineOfClear(stageNo, endNo);
         setBackground(backgroundName(stageNo, heroine));
         put(FOURTH, stageNo == YORUBE_STAGE ? "Chara2_5" : "Chara3", OFF_STAGE_X);
-        put(THIRD, stageNo == BEACH_STAGE + 1 ? "Chara2_6" : "Chara3", OFF_STAGE_X);
+        put(THIRD, stageNo == SHIP_STAGE ? "Chara2_6" : "Chara3", OFF_STAGE_X);
         put(HEROINE, "Chara2_" + std::to_string(heroine), Pro::DEFAULT_POSITION_X_C2);
         put(PLAYER, stage::costumeName(Pro::STAGE_FASHION.at(stageNo)), Pro::DEFAULT_POSITION_X_C1);
 

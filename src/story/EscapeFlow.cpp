@@ -43,8 +43,7 @@ void EscapeFlow::runEscapeRow() {
     stage.textLogCon.startClosePop();
     stage.popupView.removeAllView();
     stage.fadeCon.startFadeInOut([this] { setEscapeInfo(); }, [this] { enableEscape(); });
-    narrator_.setTalkVisible(false);
-    narrator_.setRollBackVisible(false);
+    narrator_.hideTalk();
     stage.selectionCon.setVisibleSelectPop(false);
     narrator_.status = searchStatus(special_);
 }

@@ -92,14 +92,18 @@ void Narrator::setRollBackVisible(bool visible) {
     stage.rollBackButton.setVisible(visible && !isAlbumMode());
 }
 
+void Narrator::hideTalk() {
+    setTalkVisible(false);
+    setRollBackVisible(false);
+}
+
 void Narrator::closeHeadFoot() {
     setRollBackVisible(false);
     stage.vsUICon.setCloseHeadFoot();
 }
 
 void Narrator::startWait(int frames) {
-    setTalkVisible(false);
-    setRollBackVisible(false);
+    hideTalk();
     rowWait_.start(frames + 1, [this] {
         setTalkVisible(true);
         if (isOnMainRoad())

@@ -63,6 +63,8 @@ public:
     void setTalkVisible(bool visible);
     /// A replay never shows the button.
     void setRollBackVisible(bool visible);
+    /// Hides the window, the area and the button, for a row that works without the player.
+    void hideTalk();
     /// Puts the header and footer back around the picture at once.
     void closeHeadFoot();
 

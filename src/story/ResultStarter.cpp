@@ -65,7 +65,6 @@ void ResultStarter::showResultPop() {
         stage.talkTextManager.setVisibleTalkMC(true);
         narrator_.runRow();
     } else if (narrator_.isAlbumMode()) {
-        stage.backButton.setVisible(false);
         stage.replayCon.startShowPop(narrator_.stageID, *narrator_.cursor.albumNo);
     } else if (resultStatus_ == MISS || resultStatus_ == DRAW) {
         startResultFlow();

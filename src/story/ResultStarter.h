@@ -35,6 +35,9 @@ public:
     /// Forgets a result that is on its way or on the screen, so that rows can run again.
     void cancel();
 
+    ResultStatus resultStatus() const { return resultStatus_; }
+    const std::string& vsStartText() const { return vsStartText_; }
+
     std::function<void(const std::string& startName, ResultStatus lastResult)> nextRoundFunc;
 
 private:

@@ -263,7 +263,7 @@ void StoryManager::runWait() {
 void StoryManager::runBackground() {
     changeHeroine(cursor_[ATTR3].text());
     narrator_.applyCharaEffects();
-    hideTalk();
+    narrator_.hideTalk();
     stage_.backCon.finishFunc = [this] { finishBackAnime(); };
     const std::string picture = cursor_[BACKGROUND].empty() ? "" : cursor_[BACKGROUND].text();
     stage_.backCon.changeBackground(picture, cursor_[ATTR].text(), cursor_[ATTR2].text());
@@ -287,17 +287,12 @@ void StoryManager::changeHeroine(const std::string& order) {
 void StoryManager::runBackgroundFrame(bool play) {
     if (play)
         narrator_.applyCharaEffects();
-    hideTalk();
+    narrator_.hideTalk();
     const auto finish = [this] { finishBackAnime(); };
     if (play)
         stage_.backCon.playBackgroundFrame(cursor_[ATTR].toInt(), finish, cursor_[ATTR2].toInt());
     else
         stage_.backCon.changeBackgroundFrame(cursor_[ATTR].toInt(), finish, cursor_[ATTR2].toInt());
-}
-
-void StoryManager::hideTalk() {
-    narrator_.setTalkVisible(false);
-    narrator_.setRollBackVisible(false);
 }
 
 void StoryManager::finishBackAnime() {

@@ -51,6 +51,11 @@ public:
     bool canRollBack() const { return choices_.canRollBack(); }
     bool startRollback() { return choices_.startRollback(); }
 
+    /// The kind of the last result that was started.
+    script::ResultStatus _resultStatus() const { return results_.resultStatus(); }
+    /// Where the next round starts; empty until a row has named it.
+    const std::string& _vsStartText() const { return results_.vsStartText(); }
+
     /// The row that runs next; empty once the route has run out.
     const std::string& currentStoryName() const { return narrator_.cursor.name(); }
 
@@ -77,7 +82,6 @@ private:
 
     void applyBackgroundWord();
     void changeHeroine(const std::string& order);
-    void hideTalk();
     void finishBackAnime();
 
     Narrator narrator_;

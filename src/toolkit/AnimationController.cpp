@@ -10,11 +10,11 @@ AnimationController::AnimationController(display::Clip& clip) : clip_(clip.share
 void AnimationController::play_loop() {
     const auto alive = lifetime_.watch();
     if (stepSegment())
-        finishFunc();
+        finishFunc.report(finishArg);
     if (!alive.expired() && stepFade(fadingOut_, 1, 0))
-        finishFunc();
+        finishFunc.report(finishArg);
     if (!alive.expired() && stepFade(fadingIn_, 0, 1))
-        finishFunc();
+        finishFunc.report(finishArg);
 }
 
 bool AnimationController::stepSegment() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/Clip.h"
-#include "platform/Callback.h"
+#include "toolkit/Completion.h"
 
 #include <string>
 
@@ -17,8 +17,10 @@ public:
     display::Clip& animationMC() const { return *clip_; }
 
     /// Called by whichever of the segment and the fades ends first. It may start the next step, set the next
-    /// callback or destroy the runner. A callback that needs an argument captures it.
-    platform::Once<> finishFunc;
+    /// callback or destroy the runner.
+    Completion finishFunc;
+    /// Goes to a `finishFunc` that takes a text, and is cleared with it.
+    std::string finishArg;
 
     void play_loop();
 

@@ -13,11 +13,16 @@ void MoveAnimation::moveToX(double startPositionX, double goalPositionX, int ani
     node_->setX(startX_);
 }
 
+void MoveAnimation::moving() {
+    node_->setX(count_ < frames_ ? std::lerp(startX_, goalX_, static_cast<double>(count_) / frames_) : goalX_);
+}
+
 void MoveAnimation::play_loop() {
     if (!running_)
         return;
     if (count_ < frames_) {
-        node_->setX(std::lerp(startX_, goalX_, static_cast<double>(++count_) / frames_));
+        ++count_;
+        moving();
         return;
     }
     running_ = false;

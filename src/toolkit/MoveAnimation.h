@@ -17,6 +17,8 @@ public:
     /// Puts the node on the start. It stands on the goal at tick `animationFrames`; the next tick reports.
     void moveToX(double startPositionX, double goalPositionX, int animationFrames);
     void play_loop();
+    /// Puts the node where the move has got to.
+    void moving();
     bool isAnimation() const { return running_; }
 
 private:

@@ -79,6 +79,8 @@ std::string numberFormatJP(std::int64_t n) {
 }
 
 std::string numberText(double n) {
+    if (n == 0)
+        return "0"; // Never "-0".
     char text[400]; // The longest double takes 327 characters without an exponent.
     return {text, std::to_chars(text, std::end(text), n, std::chars_format::fixed).ptr};
 }

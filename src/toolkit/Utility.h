@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 
 #include <cmath>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ std::string numberFormat_precise(double val);
 /// The grid turned a quarter clockwise, and a quarter the other way. What a short row lacks reads as 0.
 Grid around2dArray(const Grid& data);
 Grid around2dArrayReverse(const Grid& data);
+
+/// The elements of any sequence, as a list of their own.
+template <std::ranges::forward_range Sequence>
+auto toArray(const Sequence& sequence) {
+    return std::vector<std::ranges::range_value_t<Sequence>>(std::begin(sequence), std::end(sequence));
+}
 
 /// The elements in random order.
 template <class T>

@@ -41,6 +41,23 @@ TEST_F(Launch, TheSecondKeepsProgressAndSilenceAndHasInterstitialsOn) {
     EXPECT_EQ(platform().audio().last("BGM2").value_or(platform::Playback{}).volume, 0);
 }
 
+TEST_F(Launch, TheTitleStartsUnderThePanelOfAStoreThatDoesNotOpen) {
+    options.device.screen = {1080, 2340};
+    start();
+    const platform::Path database = services().so.getUserDB_PATH();
+    const platform::Path backup = services().so.getbackupDB_PATH();
+    platform().close();
+    platform().files().remove(backup);
+    platform().files().write(database, "not a database at all");
+
+    launch();
+    waitForScene(SceneId::TitleScene);
+    EXPECT_TRUE(driver().showsText("セーブデータの読み込みに失敗しました。"));
+    EXPECT_FALSE(driver().canTap("startButton"));
+    EXPECT_EQ(driver().find("saveError")->y(), 0);
+    EXPECT_EQ(platform().files().read(database), "not a database at all");
+}
+
 TEST_F(Launch, AStageFileThatCannotBePlayedEndsTheGameAndLeavesTheSaveAlone) {
     start();
     services().myFileManager.setStagesStatus(1, save::StageStatus::CLEAR);

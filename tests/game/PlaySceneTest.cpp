@@ -78,6 +78,7 @@ TEST_F(PlayScene, AReplaySavesNothingAndCanBeRepeatedOrLeft) {
     tapWhenReady("tapAria2"); // Wherever it lands, the tap picks the right spot.
     read({"はずれ"});
     driver().waitForText("結末2");
+    EXPECT_TRUE(clip("backButton").visible()); // After a miss it stays, under the dim layer.
     EXPECT_EQ(progressNow(), before);
 
     tapWhenReady("replayView.replayButton");

@@ -182,6 +182,27 @@ TEST(Master, MustBeThereAndSoundExceptOnWindows) {
     EXPECT_TRUE(phone.driver.showsText("マスターデータの読み込みに失敗しました。"));
 }
 
+TEST(Card, HoldsTheDatabaseOnAndroidAloneWithTheBackupInTheHomeFolder) {
+    const platform::TemporaryFolder card;
+    const StoreOptions onCard{.copyTables = {}, .SD_PATH = card.path().string()};
+    support::StoreRig desktop;
+    desktop.restart(onCard);
+    EXPECT_EQ(desktop.so->getUserDB_PATH().parent_path(), desktop.platform.files().storageDir());
+
+    support::StoreRig phone({.device = platform::describeDevice(platform::DeviceKind::Android)});
+    phone.restart(onCard);
+    phone.so->data["generation"] = 1;
+    phone.so->flush();
+    phone.so->backupEXE();
+    phone.quit();
+    ASSERT_TRUE(phone.platform.files().exists(card.path() / "pomrDB.db"));
+    EXPECT_TRUE(phone.platform.files().exists(phone.platform.files().homeDir() / "pomrDB_BACKUP.db"));
+
+    phone.platform.files().remove(card.path() / "pomrDB.db");
+    phone.restart(onCard);
+    EXPECT_EQ(phone.so->getInt("generation"), 1);
+}
+
 TEST_F(Recovery, AFailedFlushWritesNothingAndKeepsItsChangesInMemory) {
     constexpr const char* WRITE_FAILED = "データの書き込みに失敗しました。";
     rlimit usual{};

@@ -43,7 +43,7 @@ TEST_F(Store, EveryTypeCodeHasItsTextAndReadsBack) {
         {List{List{true, "b"}, List{}, 3}, "AA:true\tb\t\n\n3\n", List{List{true, "b"}, List{}, List{}}},
         {std::vector<std::int32_t>{INT32_MIN, 0, 7}, "VI:-2147483648\n0\n7\n"},
         {std::vector<std::uint32_t>{UINT32_MAX}, "VUI:4294967295\n"},
-        {std::vector{0.1, 3.0, 1e-9}, "VN:0.1\n3\n1e-09\n"},
+        {std::vector{0.1, 3.0, 1e-9}, "VN:0.1\n3\n0.000000001\n"},
         {std::vector{std::nan(""), 1.5}, "VN:\n1.5\n", std::vector{0.0, 1.5}},
         {std::vector<ListText>{"あ", "", std::nullopt}, "VS:あ\n\nnull\n"},
         {std::vector<ListText>{"undefined"}, "VS:\n", std::vector<ListText>{""}},

@@ -57,6 +57,21 @@ TEST_F(Animation, ASegmentShowsTheClipAndReportsOnceAtItsStop) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(Animation, TheArgumentGoesWithItsReportAndTheNextOneMayBeSetThere) {
+    std::vector<std::string> heard;
+    runner->finishArg = "first";
+    runner->finishFunc = [&](const std::string& text) {
+        runner->finishArg = "second";
+        runner->finishFunc = [&](const std::string& next) { heard.push_back(next); };
+        runner->startAnimation("bow");
+        heard.push_back(text);
+    };
+    runner->startAnimation("wave");
+    tick(9);
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(runner->finishArg, "");
+}
+
 TEST_F(Animation, ALoopReportsOnlyAfterLoopStopAndSurvivesANewRunner) {
     runner->startLoopAnimation("wave");
     EXPECT_THAT(tick(4), ElementsAre(3, 4, 2, 3));
@@ -66,7 +81,7 @@ TEST_F(Animation, ALoopReportsOnlyAfterLoopStopAndSurvivesANewRunner) {
     const auto old = std::exchange(runner, std::make_unique<AnimationController>(*actor));
     runner->loopSetStat(old->loopGetLabel());
     runner->loopSetNowAnimFrame(old->loopGetNowAnimFrame());
-    runner->finishFunc = old->finishFunc.take();
+    runner->finishFunc = old->finishFunc;
     EXPECT_THAT(tick(2), ElementsAre(4, 2));
     EXPECT_EQ(reports, 0);
 

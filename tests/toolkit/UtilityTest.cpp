@@ -70,7 +70,7 @@ TEST(Lists, TurnShuffleAndRestack) {
     EXPECT_EQ(Utility::around2dArrayReverse(grid), (Utility::Grid{{3, 6}, {2, 5}, {1, 4}}));
 
     platform::Random random(1);
-    const std::vector sorted{1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<int> sorted = Utility::toArray(std::views::iota(1, 9));
     EXPECT_THAT(Utility::shuffle(random, sorted),
                 testing::AllOf(testing::UnorderedElementsAreArray(sorted), testing::Ne(sorted)));
 
