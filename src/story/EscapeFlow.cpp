@@ -124,7 +124,7 @@ void EscapeFlow::middleCloseEscape(int spot) {
     stage.escapeConSP.removeViewItem();
     stage.charaCon.setVisibleCharacters(true);
     stage.backCon.foreVis(true);
-    stage.nextButton.setVisible(true);
+    narrator_.setTalkVisible(true);
     // The button is part of the talk window, and a row that has no use for it hides it again.
     narrator_.setRollBackVisible(true);
 

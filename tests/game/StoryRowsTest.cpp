@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "display/TextField.h"
 
 namespace {
 
@@ -105,6 +106,30 @@ TEST_F(StoryRows, AnItemWaitsForATapAndALinkItemTurnsWithEachLine) {
     }
     expectLine("しまった");
     EXPECT_FALSE(driver().shows("Item1"));
+}
+
+TEST_F(StoryRows, AnItemMayKeepItsLineForAfterwardsAndABigLineComesAlone) {
+    play(talk({line("前"),
+               command("showItem2", "1"),
+               line("これだ"),
+               {.kind = "serifBig", .body = "何"},
+               line("小声")}));
+    read({"前"});
+    driver().waitUntilTappable("dummyTalkButton");
+    EXPECT_TRUE(driver().shows("Item1"));
+    EXPECT_FALSE(driver().shows("talkMC"));
+    tapTalkArea();
+    read({"これだ"});
+
+    const auto texts = [&] {
+        const display::Clip& window = clip("talkMC");
+        return std::vector{window.text("talkText").text(), window.text("bigTalkText").text()};
+    };
+    expectLine("何");
+    EXPECT_THAT(texts(), testing::ElementsAre("", "何"));
+    tapTalkArea();
+    expectLine("小声");
+    EXPECT_THAT(texts(), testing::ElementsAre("小声", ""));
 }
 
 TEST_F(StoryRows, TheChatStagePostsLinesAndStamps) {
