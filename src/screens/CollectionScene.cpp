@@ -1,13 +1,15 @@
 #include "screens/CollectionScene.h"
 
 #include "adverts/Ad.h"
+#include "display/ClipLibrary.h"
 #include "display/TextField.h"
 #include "frame/SceneController.h"
 #include "save/MyFileManager.h"
 #include "screens/MenuParts.h"
 #include "script/Pro.h"
 #include "sound/SoundMaster.h"
-#include "stage/MenuPictures.h"
+#include "stage/EndingLook.h"
+#include "toolkit/KUtil.h"
 #include "toolkit/MyClickManager.h"
 #include "toolkit/MyUtil.h"
 #include "toolkit/Settings.h"
@@ -42,9 +44,9 @@ CollectionScene::CollectionScene(frame::Services& services)
       currentButtons_(view().clip("buttonsAnime.currentButtons")),
       nextButtons_(view().clip("buttonsAnime.nextButtons")) {
     const toolkit::DisplayFit fit = services_.settings.fit();
-    moveDown(view(), {"headerMC", "backButton", "pageButton"}, -fit.header);
-    moveDown(view(), {"footerMC"}, fit.footer);
-    moveDown(view(), {"compBack", "compText", "leftArrow", "rightArrow"}, fit.nearBottom);
+    toolkit::KUtil::moveDown(view(), {"headerMC", "backButton", "pageButton"}, -fit.header);
+    toolkit::KUtil::moveDown(view(), {"footerMC"}, fit.footer);
+    toolkit::KUtil::moveDown(view(), {"compBack", "compText", "leftArrow", "rightArrow"}, fit.nearBottom);
 }
 
 void CollectionScene::_start() {
@@ -157,7 +159,7 @@ void CollectionScene::setButtonThumbnails(const display::Clip& buttons, int page
         const bool seen = services_.myFileManager.getEndStatus(stageNo, endNo);
         const int rarity = pro.stage(stageNo).ending(endNo)[script::EndingList::RARITY].toInt();
         button.gotoAndStop(rarity + 1);
-        button.text("noText").setText(toolkit::MyUtil::formatZero(pro.overHeadForEnd(stageNo) + endNo, 3));
+        button.text("noText").setText(stage::runningNumber(pro, stageNo, endNo));
 
         display::Clip& image = button.clip("image");
         image.removeChildren();
@@ -180,8 +182,8 @@ void CollectionScene::changeStageName(int newStageNo, int oldStageNo, PageDirect
 void CollectionScene::setStageName(PlateSide side, int stageNo) {
     const display::Clip& plate = view().clip("stageName");
     const display::ClipPtr title = makeStageTitle(services_.library, stageNo);
-    title->gotoAndStop(isOpen(stageNo) ? OPEN_FRAME : LOCKED_FRAME);
-    stage::showOnly(plate.clip(side == PlateSide::Left ? "leftImage" : "rightImage"), title);
+    title->gotoAndStop(isStageOpen(services_.myFileManager, stageNo) ? OPEN_FRAME : LOCKED_FRAME);
+    toolkit::KUtil::showOnly(plate.clip(side == PlateSide::Left ? "leftImage" : "rightImage"), title);
     plate.node(side == PlateSide::Left ? "compMark1" : "compMark2").setVisible(isComplete(stageNo));
 }
 
@@ -192,8 +194,11 @@ void CollectionScene::changeBackImage(int newStageNo, int oldStageNo) {
 }
 
 void CollectionScene::setBackImage(std::string_view holder, int stageNo) {
-    stage::showOnly(view().clip(holder),
-                    stage::makeCollectBack(services_.library, isOpen(stageNo) ? stageNo : 0));
+    // A stage that is not open must not give its scenery away.
+    const std::string name =
+        "CollectBack" + std::to_string(isStageOpen(services_.myFileManager, stageNo) ? stageNo : 0);
+    toolkit::KUtil::showOnly(view().clip(holder),
+                             services_.library.make(services_.library.has(name) ? name : "CollectBack0"));
 }
 
 void CollectionScene::setCompPer() {
@@ -214,10 +219,6 @@ int CollectionScene::endingOf(int page, int buttonNo) const {
     const std::vector<int>& stages = services_.pro.ENDING_PAGE_STAGE;
     const auto earlierPages = std::count(stages.begin(), stages.begin() + page, stageOf(page));
     return static_cast<int>(earlierPages) * Pro::MAX_ENDING_BUTTONS + buttonNo;
-}
-
-bool CollectionScene::isOpen(int stageNo) const {
-    return services_.myFileManager.getStagesStatus(stageNo) != save::StageStatus::NOT_ENTER;
 }
 
 bool CollectionScene::isComplete(int stageNo) const {

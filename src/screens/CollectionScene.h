@@ -41,7 +41,6 @@ private:
     int stageOf(int page) const;
     /// The ending of its stage that a button of a page stands for.
     int endingOf(int page, int buttonNo) const;
-    bool isOpen(int stageNo) const;
     bool isComplete(int stageNo) const;
 
     toolkit::PopupView popupView_;

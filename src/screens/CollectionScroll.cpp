@@ -2,7 +2,7 @@
 
 #include "display/ClipLibrary.h"
 #include "platform/Platform.h"
-#include "save/MyFileManager.h"
+#include "screens/MenuParts.h"
 #include "script/Pro.h"
 #include "sound/SoundMaster.h"
 #include "toolkit/MyClickManager.h"
@@ -12,14 +12,14 @@
 namespace screens {
 
 CollectionScroll::CollectionScroll(frame::Services& services, display::Clip& view)
-    : Base_pop(view), services_(services), container_(view.clip("container")), container_def_Y_(container_.y()),
+    : ScrollView(view, services.myClickManager, services.settings), services_(services),
       tapTest_(services.platform.clock()) {
     toolkit::MyClickManager& clicks = services_.myClickManager;
     clicks.addEventListener(view.node("backButton"), lifetime_, [this] { onBackButton(); });
 
     for (int stageNo = 1; stageNo <= script::Pro::MAX_STAGE_COUNT; ++stageNo) {
-        const bool isOpen = services_.myFileManager.getStagesStatus(stageNo) != save::StageStatus::NOT_ENTER;
-        display::Clip& button = container_.clip("button" + std::to_string(stageNo));
+        const bool isOpen = isStageOpen(services_.myFileManager, stageNo);
+        display::Clip& button = container().clip("button" + std::to_string(stageNo));
         button.clip("titleMC").addChild(
             services_.library.make("ScrollButton" + std::to_string(isOpen ? stageNo : 0)));
         if (!isOpen)
@@ -36,21 +36,7 @@ CollectionScroll::CollectionScroll(frame::Services& services, display::Clip& vie
 
 void CollectionScroll::open() {
     services_.soundMaster.playSE("openPop");
-    view().setVisible(true);
     initScroll();
-}
-
-void CollectionScroll::initScroll() {
-    myScroll_.reset();
-    container_.setY(container_def_Y_);
-    container_.setMask(view().node("scrollMask").shared_from_this());
-    myScroll_.emplace(container_, services_.myClickManager, services_.settings);
-    myScroll_->_start();
-}
-
-void CollectionScroll::play_loop() {
-    if (myScroll_)
-        myScroll_->play_loop();
 }
 
 void CollectionScroll::onBackButton() {

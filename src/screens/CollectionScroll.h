@@ -2,18 +2,16 @@
 
 #include "frame/Services.h"
 #include "platform/Callback.h"
-#include "toolkit/Base_pop.h"
-#include "toolkit/MyScroll.h"
+#include "stage/ScrollView.h"
 #include "toolkit/TapTest.h"
 
 #include <functional>
-#include <optional>
 
 namespace screens {
 
 /// The scrolling list of stages by which stage select and the collection jump to a page. It shows the stages as
 /// they stood when it was built.
-class CollectionScroll final : public toolkit::Base_pop {
+class CollectionScroll final : public stage::ScrollView {
 public:
     CollectionScroll(frame::Services& services, display::Clip& view);
 
@@ -24,17 +22,12 @@ public:
 
     /// Shows the list from its top.
     void open();
-    void play_loop() override;
 
 private:
-    void initScroll();
     void onBackButton();
     void onStageButton(int stageNo);
 
     frame::Services& services_;
-    display::Clip& container_;
-    double container_def_Y_;
-    std::optional<toolkit::MyScroll> myScroll_;
     toolkit::TapTest tapTest_;
     platform::Lifetime lifetime_;
 };

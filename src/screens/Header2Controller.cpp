@@ -8,12 +8,10 @@
 namespace screens {
 
 Header2Controller::Header2Controller(frame::Services& services, display::Clip& headerMC)
-    : services_(services), headerMC_(headerMC) {
+    : services_(services), headerMC_(headerMC), soundButton_(services, headerMC.clip("soundButton")) {
     toolkit::MyClickManager& clicks = services_.myClickManager;
     clicks.addEventListener(headerMC_.node("myAppButton"), lifetime_, [this] { onMyAppButton(); });
     clicks.addEventListener(headerMC_.node("collectionButton"), lifetime_, [this] { onCollectionButton(); });
-    clicks.addEventListener(headerMC_.node("soundButton"), lifetime_, [this] { onSoundButton(); });
-    setSoundButton();
 }
 
 void Header2Controller::addEventListenerForPageButton(toolkit::TouchCallback onPageButton) {
@@ -28,16 +26,6 @@ void Header2Controller::onMyAppButton() {
 void Header2Controller::onCollectionButton() {
     services_.soundMaster.playSE("button3");
     services_.sceneController.toScene(frame::SceneId::CollectionScene, false);
-}
-
-void Header2Controller::onSoundButton() {
-    services_.soundMaster.changeSoundOnOff();
-    services_.soundMaster.muteSet();
-    setSoundButton();
-}
-
-void Header2Controller::setSoundButton() {
-    headerMC_.clip("soundButton").gotoAndStop(services_.soundMaster.checkSoundOnOff() ? "on" : "off");
 }
 
 } // namespace screens

@@ -3,6 +3,7 @@
 #include "display/Clip.h"
 #include "frame/Services.h"
 #include "platform/Callback.h"
+#include "stage/SoundButton.h"
 #include "toolkit/TouchCallback.h"
 
 namespace screens {
@@ -18,11 +19,10 @@ public:
 private:
     void onMyAppButton();
     void onCollectionButton();
-    void onSoundButton();
-    void setSoundButton();
 
     frame::Services& services_;
     display::Clip& headerMC_;
+    stage::SoundButton soundButton_;
     platform::Lifetime lifetime_;
 };
 

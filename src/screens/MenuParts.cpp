@@ -1,16 +1,14 @@
 #include "screens/MenuParts.h"
 
 #include "display/ClipLibrary.h"
+#include "save/MyFileManager.h"
 
 #include <string>
 
 namespace screens {
 
-void moveDown(const display::Clip& scene, std::initializer_list<std::string_view> children, double distance) {
-    for (const std::string_view name : children) {
-        display::Node& child = scene.node(name);
-        child.setY(child.y() + distance);
-    }
+bool isStageOpen(save::MyFileManager& progress, int stageNo) {
+    return progress.getStagesStatus(stageNo) != save::StageStatus::NOT_ENTER;
 }
 
 void showArrows(const display::Clip& scene, int page, int lastPage) {

@@ -2,8 +2,11 @@
 
 #include "display/Clip.h"
 
-#include <initializer_list>
 #include <string_view>
+
+namespace save {
+class MyFileManager;
+}
 
 namespace screens {
 
@@ -15,12 +18,12 @@ inline constexpr std::string_view MENU_BGM = "bgm2";
 inline constexpr int OPEN_FRAME = 1;
 inline constexpr int LOCKED_FRAME = 2;
 
-/// Moves named children down by `distance`; a negative one lifts them.
-void moveDown(const display::Clip& scene, std::initializer_list<std::string_view> children, double distance);
+/// Whether the player may enter a stage, and so may see its name and pictures.
+bool isStageOpen(save::MyFileManager& progress, int stageNo);
+
+display::ClipPtr makeStageTitle(display::ClipLibrary& library, int stageNo);
 
 /// Shows each of a scene's page arrows only if there is a page on its side.
 void showArrows(const display::Clip& scene, int page, int lastPage);
-
-display::ClipPtr makeStageTitle(display::ClipLibrary& library, int stageNo);
 
 } // namespace screens

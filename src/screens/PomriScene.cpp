@@ -8,6 +8,7 @@
 #include "sound/SoundMaster.h"
 #include "sound/SoundRegistry.h"
 #include "story/StageRules.h"
+#include "toolkit/KUtil.h"
 #include "toolkit/MyClickManager.h"
 #include "toolkit/Settings.h"
 
@@ -117,10 +118,8 @@ void PomriScene::wire() {
 void PomriScene::fitToDisplay() const {
     const toolkit::DisplayFit fit = services_.settings.fit();
     // The banner goes along so that the name plate still lands on it.
-    for (const char* name : {"headerAnime", "backButton", "hartStageName", "fightView"})
-        child(name).setY(child(name).y() - fit.header);
-    for (const char* name : {"footerAnime", "talkMC", "selectsPop"})
-        child(name).setY(child(name).y() + fit.footer);
+    toolkit::KUtil::moveDown(view(), {"headerAnime", "backButton", "hartStageName", "fightView"}, -fit.header);
+    toolkit::KUtil::moveDown(view(), {"footerAnime", "talkMC", "selectsPop"}, fit.footer);
 }
 
 void PomriScene::chooseMode() {
@@ -136,12 +135,10 @@ void PomriScene::chooseMode() {
 }
 
 void PomriScene::setCurtainImage() const {
-    const auto fill = [&](const char* holder, const std::string& prefix) {
-        child(holder).removeChildren();
-        child(holder).addChild(services_.library.make(prefix + std::to_string(stageID_)));
-    };
-    fill("curtainView.curtainTitle", "CurtainTitle");
-    fill("curtainView.curtainStageNo", "CurtainNo");
+    const std::string number = std::to_string(stageID_);
+    toolkit::KUtil::showOnly(child("curtainView.curtainTitle"),
+                             services_.library.make("CurtainTitle" + number));
+    toolkit::KUtil::showOnly(child("curtainView.curtainStageNo"), services_.library.make("CurtainNo" + number));
 }
 
 void PomriScene::setFilm() const {

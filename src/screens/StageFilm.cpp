@@ -4,7 +4,7 @@
 #include "save/MyFileManager.h"
 #include "screens/MenuParts.h"
 #include "script/Pro.h"
-#include "stage/MenuPictures.h"
+#include "toolkit/KUtil.h"
 
 #include <algorithm>
 
@@ -36,7 +36,8 @@ StageFilm::StageFilm(frame::Services& services, const display::Clip& scene)
       normalMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("normalMark").position()),
       secretMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("secretMark").position()) {
     for (int stageNo = 1; stageNo <= Pro::MAX_STAGE_COUNT; ++stageNo) {
-        stageImages_.push_back(stage::makeStageImage(services_.library, stageNo));
+        const std::string name = "StageImage" + std::to_string(stageNo);
+        stageImages_.push_back(services_.library.make(services_.library.has(name) ? name : "StageImageBlank"));
         titleImages_.push_back(makeStageTitle(services_.library, stageNo));
     }
 }
@@ -81,7 +82,7 @@ void StageFilm::hideTitle() {
 display::Clip& StageFilm::makeReveal() {
     const display::ClipPtr reveal = services_.library.make("NewStageNameAnime");
     reveal->clip("image").addChild(makeStageTitle(services_.library, stageNo_));
-    stage::showOnly(titleSlot(slot_), reveal);
+    toolkit::KUtil::showOnly(titleSlot(slot_), reveal);
     return *reveal;
 }
 
@@ -107,17 +108,16 @@ display::Clip& StageFilm::titleSlot(Slot slot) const {
 
 void StageFilm::setStageImage(Slot slot, int stageNo) {
     save::MyFileManager& progress = services_.myFileManager;
-    const StageStatus status = progress.getStagesStatus(stageNo);
-    const bool isOpen = status != StageStatus::NOT_ENTER;
+    const bool isOpen = isStageOpen(progress, stageNo);
     const bool hasNormal = !Pro::lists(Pro::NON_NORMAL, stageNo);
     const bool hasSecret = Pro::lists(Pro::HAVE_SECRET_CLEAR_STAGES, stageNo);
 
     const display::Clip& page = imageSlot(slot);
     const display::ClipPtr& picture = stageImages_[stageNo - 1];
-    stage::showOnly(page.clip("image"), picture);
+    toolkit::KUtil::showOnly(page.clip("image"), picture);
     picture->gotoAndStop(isOpen ? OPEN_FRAME : LOCKED_FRAME);
 
-    setMark(page.clip("clearMark"), isOpen, status == StageStatus::CLEAR);
+    setMark(page.clip("clearMark"), isOpen, progress.getStagesStatus(stageNo) == StageStatus::CLEAR);
     setMark(page.clip("normalMark"), isOpen && hasNormal, progress.getNormalClears(stageNo));
     setMark(page.clip("secretMark"), isOpen && hasSecret, progress.getSecretClears(stageNo));
     const display::Point secretPlace = hasNormal ? secretMarkPlace_ : normalMarkPlace_;
@@ -125,10 +125,9 @@ void StageFilm::setStageImage(Slot slot, int stageNo) {
 }
 
 void StageFilm::setStageNo(Slot slot, int stageNo) {
-    const bool isOpen = services_.myFileManager.getStagesStatus(stageNo) != StageStatus::NOT_ENTER;
     const display::ClipPtr& title = titleImages_[stageNo - 1];
-    stage::showOnly(titleSlot(slot), title);
-    title->gotoAndStop(isOpen ? OPEN_FRAME : LOCKED_FRAME);
+    toolkit::KUtil::showOnly(titleSlot(slot), title);
+    title->gotoAndStop(isStageOpen(services_.myFileManager, stageNo) ? OPEN_FRAME : LOCKED_FRAME);
 }
 
 } // namespace screens

@@ -8,6 +8,7 @@
 #include "screens/MenuParts.h"
 #include "script/Pro.h"
 #include "sound/SoundMaster.h"
+#include "toolkit/KUtil.h"
 #include "toolkit/MyClickManager.h"
 #include "toolkit/Settings.h"
 
@@ -34,16 +35,13 @@ bool isStage(int stageNo) {
 
 /// The first special stage that is still shut although its conditions hold; 0 for none.
 int findDueSpecialStage(save::MyFileManager& progress, const Pro& pro) {
-    const auto isShut = [&](int stageNo) {
-        return progress.getStagesStatus(stageNo) == StageStatus::NOT_ENTER;
-    };
     const auto isCleared = [&](int stageNo) {
         return progress.getStagesStatus(stageNo) == StageStatus::CLEAR || progress.getNormalClears(stageNo);
     };
     for (const int stageNo : STAGES_OPENED_BY_ENDINGS)
-        if (isShut(stageNo) && isCleared(stageNo - 1) && pro.specialStageCheck(stageNo))
+        if (!isStageOpen(progress, stageNo) && isCleared(stageNo - 1) && pro.specialStageCheck(stageNo))
             return stageNo;
-    return isShut(LAST_STAGE) && pro.getEndingPer() >= LAST_STAGE_SHARE ? LAST_STAGE : 0;
+    return !isStageOpen(progress, LAST_STAGE) && pro.getEndingPer() >= LAST_STAGE_SHARE ? LAST_STAGE : 0;
 }
 
 } // namespace
@@ -60,9 +58,9 @@ StageSelectScene::StageSelectScene(frame::Services& services)
     popupView_._init(view());
 
     const toolkit::DisplayFit fit = services_.settings.fit();
-    moveDown(view(), {"headerMC"}, -fit.header);
-    moveDown(view(), {"footerMC"}, fit.footer);
-    moveDown(view(), {"leftArrow", "rightArrow", "releaseDetail"}, fit.nearBottom);
+    toolkit::KUtil::moveDown(view(), {"headerMC"}, -fit.header);
+    toolkit::KUtil::moveDown(view(), {"footerMC"}, fit.footer);
+    toolkit::KUtil::moveDown(view(), {"leftArrow", "rightArrow", "releaseDetail"}, fit.nearBottom);
 
     if (gotoHidden_) {
         const display::ClipPtr cover = services_.library.make("BlackBack");
@@ -136,7 +134,7 @@ void StageSelectScene::playStage(int stageNo) {
 }
 
 bool StageSelectScene::isLocked(int stageNo) const {
-    return services_.myFileManager.getStagesStatus(stageNo) == StageStatus::NOT_ENTER;
+    return !isStageOpen(services_.myFileManager, stageNo);
 }
 
 void StageSelectScene::startOpening() {

@@ -20,8 +20,8 @@ TitleScene::TitleScene(frame::Services& services) : BaseScene(services, "TitleSc
     services_.pro.resetTempPropaty();
 
     const toolkit::DisplayFit fit = services_.settings.fit();
-    moveDown(view(), {"headerMC", "toLineAt"}, -fit.header);
-    moveDown(view(), {"footerMC", "qeltoApp", "shimaiApp"}, fit.footer);
+    toolkit::KUtil::moveDown(view(), {"headerMC", "toLineAt"}, -fit.header);
+    toolkit::KUtil::moveDown(view(), {"footerMC", "qeltoApp", "shimaiApp"}, fit.footer);
     view().node("startButton").setAlpha(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "script/Cell.h"
 #include "stage/FadeController.h"
+#include "toolkit/KUtil.h"
 
 namespace stage {
 
@@ -204,9 +205,8 @@ void BackgroundController::showPending() {
 
 void BackgroundController::showPicture(display::ClipPtr picture) {
     lime_.reset();
-    layer_.removeChildren();
     picture_ = std::move(picture);
-    layer_.addChild(picture_);
+    toolkit::KUtil::showOnly(layer_, picture_);
     foreSet();
     if (display::Clip* lime = picture_->findClip("lime"))
         lime_.emplace(*lime);

@@ -4,6 +4,7 @@
 #include "frame/Services.h"
 #include "script/Pro.h"
 #include "stage/TalkTextManager.h"
+#include "toolkit/KUtil.h"
 
 #include <algorithm>
 
@@ -252,9 +253,7 @@ void CharacterController::showPicture(Slot& slot, const std::string& name) {
 
 void CharacterController::showPicture(Slot& slot, display::ClipPtr picture) {
     slot.picture = std::move(picture);
-    display::Clip& holder = slot.clip->clip("charaMC");
-    holder.removeChildren();
-    holder.addChild(slot.picture);
+    toolkit::KUtil::showOnly(slot.clip->clip("charaMC"), slot.picture);
     if (&slot == &slotAt(PLAYER))
         foregroundSPNo_ = 0;
 }

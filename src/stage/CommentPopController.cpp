@@ -6,9 +6,9 @@
 #include "save/MyFileManager.h"
 #include "script/Pro.h"
 #include "sound/SoundMaster.h"
-#include "stage/MenuPictures.h"
+#include "stage/EndingLook.h"
+#include "toolkit/KUtil.h"
 #include "toolkit/MyClickManager.h"
-#include "toolkit/MyUtil.h"
 #include "toolkit/PopupView.h"
 
 namespace stage {
@@ -28,10 +28,8 @@ CommentPopController::CommentPopController(frame::Services& services, display::C
       armAnime_(commentView_.clip("commentGirl.armAnime")), popupView_(popupView), share_(services, parentMc) {
     toolkit::MyClickManager& clicks = services_.myClickManager;
     clicks.addEventListener(commentView_.node("closeButton"), lifetime_, [this] { close(); });
-    clicks.addEventListener(commentView_.node("snsButton"), lifetime_, [this] {
-        share_.open(commentView_.text("endInfo.numberText").text() +
-                    commentView_.text("endInfo.titleText").text());
-    });
+    clicks.addEventListener(commentView_.node("snsButton"), lifetime_,
+                            [this] { share_.open(endingShareText(commentView_.clip("endInfo"))); });
     display::Node& replayButton = commentView_.node("replayButton");
     clicks.addEventListener(replayButton, lifetime_, [this] { replay(); });
     clicks.setDownMeido(replayButton, 0);
@@ -46,15 +44,13 @@ void CommentPopController::startShowPop(int stageNo, int endNo, CommentMode comm
 
     const script::EndingRow& ending = services_.pro.stage(stageNo).ending(endNo);
     const int rarity = ending[EndingList::RARITY].toInt();
-    showOnly(commentView_.clip("thumbnail.image"),
-             makeEndImage(services_.library, stageNo, endNo, THUMBNAIL_WIDTH));
+    toolkit::KUtil::showOnly(commentView_.clip("thumbnail.image"),
+                             makeEndImage(services_.library, stageNo, endNo, THUMBNAIL_WIDTH));
     commentView_.clip("thumbnail.back").gotoAndStop(rarity);
     commentView_.clip("commentGirl").gotoAndStop(rarity);
     armAnime_.gotoAndPlay(1);
 
-    const int runningNo = services_.pro.overHeadForEnd(stageNo) + endNo;
-    commentView_.text("endInfo.numberText").setText("No." + toolkit::MyUtil::formatZero(runningNo, 3));
-    commentView_.text("endInfo.titleText").setText(ending[EndingList::TITLE].text());
+    letterEnding(commentView_.clip("endInfo"), services_.pro, stageNo, endNo);
     commentView_.text("commentText").setText(ending[EndingList::COMMENT].text());
     commentView_.text("serifAria.nameText").setText(services_.myFileManager.getPlayerName());
     commentView_.text("serifAria.bodyText").setText(ending[EndingList::SERIF].text());

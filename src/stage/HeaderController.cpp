@@ -9,6 +9,7 @@
 #include "stage/SettingController.h"
 #include "stage/TextLogController.h"
 #include "toolkit/AnimationController.h"
+#include "toolkit/KUtil.h"
 #include "toolkit/MyClickManager.h"
 #include "toolkit/PopupView.h"
 
@@ -24,7 +25,7 @@ constexpr int FIRST_MOVING_FRAME = 2;
 
 HeaderController::HeaderController(frame::Services& services, display::Clip& headerMC,
                                    SettingController& settingCon, display::Clip& videoManualPop)
-    : services_(services), headerMC_(headerMC) {
+    : services_(services), headerMC_(headerMC), soundButton_(services, headerMC.clip("soundButton")) {
     const auto onClick = [this](display::Clip& button, platform::Callback action) {
         button.setTouchChildren(false);
         services_.myClickManager.addEventListener(button, lifetime_, std::move(action));
@@ -32,7 +33,6 @@ HeaderController::HeaderController(frame::Services& services, display::Clip& hea
     display::Clip& ticketBack = headerMC.clip("orepCountBack");
 
     onClick(headerMC.clip("settingButton"), [&settingCon] { settingCon.startShowPop(); });
-    onClick(headerMC.clip("soundButton"), [this] { toggleSound(); });
     onClick(headerMC.clip("logButton"), [this] {
         if (textLogCon)
             textLogCon->startShowPop();
@@ -46,7 +46,6 @@ HeaderController::HeaderController(frame::Services& services, display::Clip& hea
             popupView->popView(false);
     });
     services.myClickManager.setDownMeido(ticketBack, 0);
-    setSoundButton();
 
     if (services.pro.isAlbumMode) {
         for (int number = 1; number <= TICKET_ICONS; ++number)
@@ -60,13 +59,10 @@ HeaderController::HeaderController(frame::Services& services, display::Clip& hea
 }
 
 void HeaderController::setTitleImage(int stageNo) {
-    const auto letter = [&](const char* place, const std::string& prefix) {
-        display::Clip& holder = hartstageAnime->animationMC().clip(place);
-        holder.removeChildren();
-        holder.addChild(services_.library.make(prefix + std::to_string(stageNo)));
-    };
-    letter("stageName", "HeaderTitle");
-    letter("stageTitle", "HeaderTitleName");
+    const display::Clip& plate = hartstageAnime->animationMC();
+    const std::string number = std::to_string(stageNo);
+    toolkit::KUtil::showOnly(plate.clip("stageName"), services_.library.make("HeaderTitle" + number));
+    toolkit::KUtil::showOnly(plate.clip("stageTitle"), services_.library.make("HeaderTitleName" + number));
 }
 
 void HeaderController::startStageNameAnime() {
@@ -127,17 +123,6 @@ void HeaderController::startUseOrep() {
 
 display::Clip& HeaderController::ticketIcon(int number) const {
     return headerMC_.clip("orep" + std::to_string(number));
-}
-
-void HeaderController::setSoundButton() {
-    headerMC_.clip("soundButton").gotoAndStop(services_.soundMaster.checkSoundOnOff() ? 1 : 2);
-}
-
-void HeaderController::toggleSound() {
-    services_.soundMaster.changeSoundOnOff();
-    // The switch alone leaves the music as it is.
-    services_.soundMaster.muteSet();
-    setSoundButton();
 }
 
 } // namespace stage

@@ -2,10 +2,8 @@
 
 #include "display/Clip.h"
 #include "platform/Callback.h"
+#include "stage/SoundButton.h"
 
-namespace frame {
-struct Services;
-}
 namespace toolkit {
 class AnimationController;
 class PopupView;
@@ -38,7 +36,7 @@ public:
     void setSPTicketCount();
     /// Plays the icon of the ticket that is about to be spent.
     void startUseOrep();
-    void setSoundButton();
+    void setSoundButton() { soundButton_.showSetting(); }
 
     toolkit::PopupView* popupView = nullptr;
     TextLogController* textLogCon = nullptr;
@@ -47,13 +45,13 @@ public:
     platform::Callback finishStartAnimeFunc;
 
 private:
-    void toggleSound();
     void playOpening(platform::Callback finish);
     void finishStartAnime();
     display::Clip& ticketIcon(int number) const;
 
     frame::Services& services_;
     display::Clip& headerMC_;
+    SoundButton soundButton_;
     platform::Lifetime lifetime_;
 };
 

@@ -23,17 +23,11 @@ std::string rowHtml(const std::string& baseText, const TextLogEntry& entry) {
 
 LogScrollView::LogScrollView(display::Clip& view, toolkit::MyClickManager& clicks,
                              const toolkit::Settings& settings)
-    : Base_pop(view), clicks_(clicks), settings_(settings), container_(view.clip("container")),
-      logTexts_(container_.text("logTexts")), containerStartY_(container_.y()),
+    : ScrollView(view, clicks, settings), logTexts_(container().text("logTexts")),
       baseText_(logTexts_.htmlText()) {
     display::TextStyle style = logTexts_.style();
     style.autoSize = true;
     logTexts_.setStyle(std::move(style));
-}
-
-void LogScrollView::play_loop() {
-    if (myScroll_)
-        myScroll_->play_loop();
 }
 
 void LogScrollView::setTextsLog(const std::vector<TextLogEntry>& textsLog) {
@@ -41,15 +35,6 @@ void LogScrollView::setTextsLog(const std::vector<TextLogEntry>& textsLog) {
     for (const TextLogEntry& entry : textsLog)
         html += rowHtml(baseText_, entry);
     logTexts_.setHtmlText(html);
-}
-
-void LogScrollView::initScroll() {
-    myScroll_.reset();
-    container_.setY(containerStartY_);
-    container_.setMask(view().node("scrollMask").shared_from_this());
-    myScroll_.emplace(container_, clicks_, settings_)._start();
-    container_.setVisible(true);
-    view().setVisible(true);
 }
 
 } // namespace stage

@@ -3,6 +3,7 @@
 #include "display/ClipLibrary.h"
 #include "frame/Services.h"
 #include "sound/SoundMaster.h"
+#include "toolkit/KUtil.h"
 
 namespace stage {
 
@@ -72,9 +73,7 @@ void ShowItemController::setItemFrame(int frame) {
 void ShowItemController::setItem(int itemNo) {
     item_ = services_.library.make("Item" + std::to_string(itemNo));
     lastItemNo_ = itemNo;
-    display::Clip& image = view_.clip("image");
-    image.removeChildren();
-    image.addChild(item_);
+    toolkit::KUtil::showOnly(view_.clip("image"), item_);
 }
 
 void ShowItemController::hide() {

@@ -2,6 +2,7 @@
 
 #include "script/Cell.h"
 #include "script/WipeStatus.h"
+#include "toolkit/KUtil.h"
 
 namespace stage {
 
@@ -77,8 +78,7 @@ void WipeController::reset() {
 }
 
 void WipeController::setPicture(int pictureNo) {
-    view_.removeChildren();
-    view_.addChild(library_.make("WipeImage" + std::to_string(pictureNo)));
+    toolkit::KUtil::showOnly(view_, library_.make("WipeImage" + std::to_string(pictureNo)));
 }
 
 } // namespace stage

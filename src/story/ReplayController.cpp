@@ -4,6 +4,7 @@
 #include "frame/SceneController.h"
 #include "frame/Services.h"
 #include "script/Pro.h"
+#include "stage/EndingLook.h"
 #include "story/ResultParts.h"
 #include "toolkit/MyClickManager.h"
 #include "toolkit/PopupView.h"
@@ -23,7 +24,7 @@ void ReplayController::startShowPop(int stageNo, int endNo) {
     popupView_.pushNewView(replayPop_);
     popupView_.finishAnimationFunction = [this] { finishShowPop(); };
 
-    letterEnding(replayView_.clip("titleMC"), services_.pro, stageNo, endNo);
+    stage::letterEnding(replayView_.clip("titleMC"), services_.pro, stageNo, endNo);
     const script::EndingRow& ending = services_.pro.stage(stageNo).ending(endNo);
     replayView_.clip("back").gotoAndStop(ending[script::EndingList::RARITY].toInt());
     showAdBacking(replayView_.clip("adBack"), services_.adManager.sinsaCheck());

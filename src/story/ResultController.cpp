@@ -5,6 +5,7 @@
 #include "frame/Services.h"
 #include "sound/SoundMaster.h"
 #include "stage/CommentPopController.h"
+#include "stage/EndingLook.h"
 #include "stage/VideoRewardController.h"
 #include "story/ResultParts.h"
 #include "story/StageRules.h"
@@ -144,7 +145,7 @@ void ResultController::letterPop() {
     const auto& [number, title] = services_.pro.stage(result_.stageNo).titleR;
     letterStageName(*showPop_, result_.kind, number.text(),
                     title.toNumber() == FRIEND_TITLE_NUMBER ? FRIEND_TITLE : title.text());
-    letterEnding(showPop_->clip("endingInfo"), services_.pro, result_.stageNo, result_.endNo);
+    stage::letterEnding(showPop_->clip("endingInfo"), services_.pro, result_.stageNo, result_.endNo);
 }
 
 void ResultController::enableExits(bool enabled) {
@@ -218,9 +219,8 @@ void ResultController::onVideoRewardButton() {
 }
 
 void ResultController::onShareButton() {
-    const display::Clip& info = showPop_->clip("endingInfo");
     services_.ad_rectan_540._stop();
-    share_.open(info.text("numberText").text() + info.text("titleText").text(), [this] { startAdvert(); });
+    share_.open(stage::endingShareText(showPop_->clip("endingInfo")), [this] { startAdvert(); });
 }
 
 void ResultController::startAdvert() {

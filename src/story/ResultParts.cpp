@@ -1,15 +1,11 @@
 #include "story/ResultParts.h"
 
 #include "display/TextField.h"
-#include "script/Pro.h"
-#include "toolkit/MyUtil.h"
 #include "toolkit/TextReplace.h"
 
 namespace story {
 
 namespace {
-
-constexpr int RUNNING_NUMBER_DIGITS = 3;
 
 display::Color nameColor(script::ResultStatus kind) {
     switch (kind) {
@@ -30,12 +26,6 @@ void letterStageName(display::Clip& holder, script::ResultStatus kind, const std
     display::TextField& field = holder.text("stageNameAnime.stageNo.stageNoText");
     field.setTextColor(nameColor(kind));
     toolkit::TextReplace(field).replace({{"NO:", number}, {"TITLE:", title}});
-}
-
-void letterEnding(display::Clip& info, const script::Pro& pro, int stageNo, int endNo) {
-    const int runningNo = pro.overHeadForEnd(stageNo) + endNo;
-    info.text("numberText").setText("No." + toolkit::MyUtil::formatZero(runningNo, RUNNING_NUMBER_DIGITS));
-    info.text("titleText").setText(pro.stage(stageNo).ending(endNo)[script::EndingList::TITLE].text());
 }
 
 } // namespace story

@@ -18,6 +18,18 @@ std::string wholeMinutes(std::int64_t millis) {
 
 } // namespace
 
+void showOnly(display::Clip& holder, display::NodePtr picture) {
+    holder.removeChildren();
+    holder.addChild(std::move(picture));
+}
+
+void moveDown(const display::Clip& clip, std::initializer_list<std::string_view> children, double distance) {
+    for (const std::string_view name : children) {
+        display::Node& child = clip.node(name);
+        child.setY(child.y() + distance);
+    }
+}
+
 void mcAnimAllStop(const display::Clip& clip) {
     for (const auto& child : clip.children())
         if (display::Clip* childClip = child->asClip())

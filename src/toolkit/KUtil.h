@@ -8,6 +8,12 @@
 /// Small routines for the display tree, and time formats.
 namespace toolkit::KUtil {
 
+/// Puts `picture` into `holder` in place of whatever it held.
+void showOnly(display::Clip& holder, display::NodePtr picture);
+
+/// Moves named children down by `distance`; a negative one lifts them.
+void moveDown(const display::Clip& clip, std::initializer_list<std::string_view> children, double distance);
+
 /// Stops the clip's own child clips, and nothing deeper.
 void mcAnimAllStop(const display::Clip& clip);
 
