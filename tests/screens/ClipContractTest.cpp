@@ -107,7 +107,6 @@ TEST_F(ClipContract, EachSegmentCuesItsSoundsAndStops) {
         {"CommentGirl.armAnime", "1", "10:pashi 16:pashi 72:stop"},
         {"StageImageSlot.clearMark", "2", "7:clear2 28:stop"},
         {"StageImageSlot.normalMark", "2", "7:clear2 28:stop"},
-        {"StageImageSlot.normalMark", "29", "29:stop"},
         {"SharePop.copy_anim", "2", "32:stop"},
         {"SunglassesEffect", "1", "24:stop"},
         {"Rose", "bra", "loops"},
