@@ -110,14 +110,12 @@ TEST_F(HeaderTest, OpenFramesCloseInAndReport) {
 }
 
 TEST_F(HeaderTest, AHalfClosedFooterOpensFromFurtherOn) {
-    services().library.addClips(R"({"LongFooter": {"frames": 90, "children": []}})");
-    display::Clip& footer = add("LongFooter");
-    TalkTextManager talk(services(), add("TalkMC"));
-    VSUIController longFrames(header, footer, talk);
     for (const auto& [pose, start] : {std::pair{80, 41}, {81, 54}, {87, 54}, {88, 41}}) {
         footer.gotoAndStop(pose);
-        longFrames.startOpenHeadFoot();
+        frameCon.startOpenHeadFoot();
         EXPECT_EQ(footer.currentFrame(), start) << pose;
+        driver().waitUntil([&] { return frameCon.getIsOpenHeadFoot(); });
+        header.gotoAndStop(1);
     }
 }
 
