@@ -14,7 +14,7 @@ constexpr double HEADROOM = 1.4;
 
 /// Up to this many pixels a picture is always rasterised whole; a moving one, up to the second number.
 constexpr double SMALL_PICTURE = 300e3;
-constexpr double LARGEST_MOVING_PICTURE = 3e6;
+constexpr double LARGEST_MOVING_PICTURE = 1.7e6;
 constexpr double VIEW_MARGIN = 32; ///< Pixels around the part in view: enough for a shake.
 
 bool isSimilar(double scale, double wanted) {

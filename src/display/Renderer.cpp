@@ -16,7 +16,7 @@ constexpr double SCALE_STEP = 1.0 / 4096;
 constexpr double ROTATION_STEP = 1.0 / 64;
 constexpr double SMALLEST_SCALE = 0.005;
 /// The picture cache holds as many pixels as this many screens.
-constexpr std::size_t CACHED_SCREENS = 10;
+constexpr std::size_t CACHED_SCREENS = 9;
 /// A turned raster has empty corners, which for a picture of more pixels than this cost too much.
 constexpr double LARGEST_TURNED = 600e3;
 

@@ -226,7 +226,7 @@ void checkPaints(const XmlElement& element) {
             requireColor(value);
 }
 
-Rect measure(const XmlElement& element, Context context) {
+Rect measure(const XmlElement& element, Context context, std::vector<platform::SvgExtent>& extents) {
     const auto number = [&](std::string_view name, double otherwise = 0) {
         const std::string* value = element.find(name);
         return value ? requireNumber(*value) : otherwise;
@@ -260,15 +260,23 @@ Rect measure(const XmlElement& element, Context context) {
 
     const double reach = context.stroked ? context.strokeWidth * (context.mitred ? 2 : 0.5) : 0;
     Rect bounds = outline.bounds(reach * context.map.largestScale());
-    for (const XmlElement& child : element.children)
-        bounds = bounds.united(measure(child, context));
+    for (const XmlElement& child : element.children) {
+        const std::size_t place = extents.size();
+        extents.push_back({child.begin, child.end});
+        const Rect own = measure(child, context, extents);
+        extents[place].bounds = {static_cast<float>(own.x), static_cast<float>(own.y),
+                                 static_cast<float>(own.width), static_cast<float>(own.height)};
+        if (own.empty())
+            extents.resize(place);
+        bounds = bounds.united(own);
+    }
     return bounds;
 }
 
 } // namespace
 
-Rect svgBounds(const XmlElement& element) {
-    return measure(element, {});
+Rect svgBounds(const XmlElement& element, std::vector<platform::SvgExtent>& extents) {
+    return measure(element, {}, extents);
 }
 
 } // namespace display

@@ -13,12 +13,15 @@ constexpr double TOUCH_MAP_SIZE = 256;
 
 SvgImage::SvgImage(std::string body, platform::Graphics& graphics)
     : body_(std::move(body)), graphics_(graphics) {
-    bounds_ = svgBounds(XmlElement::parse(body_));
+    bounds_ = svgBounds(XmlElement::parse(body_), extents_);
+    extents_.shrink_to_fit();
+    body_.shrink_to_fit();
 }
 
 void SvgImage::rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                          std::vector<platform::SvgJob>& jobs) const {
-    jobs.push_back({body_, projection.scale, window, &result, projection.rotation, projection.mirrored});
+    jobs.push_back(
+        {body_, projection.scale, window, &result, projection.rotation, projection.mirrored, extents_});
 }
 
 bool SvgImage::covers(Point point) const {

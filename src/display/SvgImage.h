@@ -21,6 +21,7 @@ public:
 
 private:
     std::string body_;
+    std::vector<platform::SvgExtent> extents_;
     platform::Graphics& graphics_;
     /// A coarse map of where there is paint, made at the first touch inside the bounds.
     mutable std::vector<bool> painted_;

@@ -28,8 +28,10 @@ public:
                     fail("</" + closed + "> does not close <" + parent.tag + ">");
                 return;
             } else {
-                ++at_;
-                parent.children.push_back(readElement(depth));
+                const auto begin = static_cast<std::uint32_t>(at_++);
+                XmlElement& child = parent.children.emplace_back(readElement(depth));
+                child.begin = begin;
+                child.end = static_cast<std::uint32_t>(at_);
             }
         }
         if (!parent.tag.empty())

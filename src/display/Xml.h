@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct XmlElement {
     std::string tag;
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<XmlElement> children;
+    std::uint32_t begin = 0; ///< Its place in the text that it was read from.
+    std::uint32_t end = 0;
 };
 
 } // namespace display

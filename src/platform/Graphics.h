@@ -10,6 +10,13 @@
 
 namespace platform {
 
+/// Where one element of a drawing is written, and where it paints.
+struct SvgExtent {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+    BasicRect<float> bounds;
+};
+
 /// A piece of an SVG drawing to turn into pixels.
 struct SvgJob {
     std::string_view body;    ///< SVG elements, without the enclosing `svg` element.
@@ -18,6 +25,8 @@ struct SvgJob {
     Bitmap* result = nullptr; ///< Receives a picture of the window's size.
     double rotation = 0;      ///< Degrees by which the drawing is turned about its origin.
     bool mirrored = false;    ///< Left and right trade places before that.
+    /// In the order of the text. With these, what lies outside the window need not even be read.
+    std::span<const SvgExtent> extents;
 };
 
 /// One character of the game's font as coverage from 0 to 255.

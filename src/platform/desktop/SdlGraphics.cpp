@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -29,7 +30,8 @@ constexpr const char* FONT_FILES[] = {
 };
 
 /// A large picture is cut into bands of about this many pixels, for the cores to share.
-constexpr double BAND_PIXELS = 120e3;
+constexpr int BAND_PIXELS = 30'000;
+constexpr int THINNEST_BAND = 32;
 constexpr unsigned MAX_THREADS = 6;
 
 SDL_RWops* openBytes(std::string_view bytes) {
@@ -41,15 +43,23 @@ const Uint32* rowOf(const SDL_Surface& surface, int y) {
                                            std::ptrdiff_t{y} * surface.pitch);
 }
 
-/// Copies a surface of any format into the bitmap's rows from `top` on.
-bool copyInto(Bitmap& bitmap, int top, SDL_Surface& surface) {
-    const Surface argb(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb)
-        return false;
-    for (int y = 0; y < std::min(argb->h, bitmap.height - top); ++y)
-        std::transform(rowOf(*argb, y), rowOf(*argb, y) + std::min(argb->w, bitmap.width), bitmap.row(top + y),
-                       [](Uint32 pixel) { return pixel >> 24 == 255 ? pixel : makePixel(pixel, pixel >> 24); });
-    return true;
+/// Copies a surface whose pixels are 0xAABBGGRR into the bitmap's rows from `top` on.
+void copyInto(Bitmap& bitmap, int top, const SDL_Surface& surface) {
+    const auto convert = [](Uint32 abgr) {
+        const Pixel argb = (abgr & 0xFF00FF00) | (abgr & 0xFF) << 16 | (abgr >> 16 & 0xFF);
+        return abgr >> 24 == 255 ? argb : abgr >> 24 == 0 ? 0 : makePixel(argb, abgr >> 24);
+    };
+    for (int y = 0; y < std::min(surface.h, bitmap.height - top); ++y)
+        std::transform(rowOf(surface, y), rowOf(surface, y) + std::min(surface.w, bitmap.width),
+                       bitmap.row(top + y), convert);
+}
+
+/// Takes a surface over, and answers it in the format that `copyInto` reads; null for null.
+Surface asAbgr(SDL_Surface* loaded) {
+    Surface surface(loaded);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ABGR8888)
+        surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0));
+    return surface;
 }
 
 struct Band {
@@ -57,6 +67,33 @@ struct Band {
     int top;
     int height;
 };
+
+/// The drawing without the elements that miss the band. The reader walks every row for every shape, so a busy
+/// picture is done far sooner as thin bands of few shapes each.
+std::string elementsIn(const Band& band) {
+    constexpr double MARGIN = 2; // Pixels, for smoothed edges and for curves measured by samples.
+    const SvgJob& job = *band.job;
+    const double sin = std::sin(job.rotation * std::numbers::pi / 180) * job.scale;
+    const double cos = std::cos(job.rotation * std::numbers::pi / 180) * job.scale;
+    const Rect area =
+        Rect{1.0 * job.window.x, 1.0 * job.window.y + band.top, 1.0 * job.window.width, 1.0 * band.height}
+            .grown(MARGIN * (1 + job.scale));
+
+    std::string kept;
+    std::size_t at = 0;
+    for (const auto& [begin, end, bounds] : job.extents) {
+        const Point centre{job.mirrored ? -bounds.centre().x : bounds.centre().x, bounds.centre().y};
+        const double width = std::abs(cos) * bounds.width + std::abs(sin) * bounds.height;
+        const double height = std::abs(sin) * bounds.width + std::abs(cos) * bounds.height;
+        const Rect painted{cos * centre.x - sin * centre.y - width / 2,
+                           sin * centre.x + cos * centre.y - height / 2, width, height};
+        if (begin >= at && painted.intersection(area).empty()) {
+            kept += job.body.substr(at, begin - at);
+            at = end;
+        }
+    }
+    return kept.append(job.body.substr(at));
+}
 
 void rasteriseBand(const Band& band) {
     const SvgJob& job = *band.job;
@@ -66,9 +103,9 @@ void rasteriseBand(const Band& band) {
         R"svg(<svg width="%d" height="%d"><g transform="translate(%d %d) rotate(%.4f) scale(%.8f %.8f)">)svg",
         job.window.width, band.height, -job.window.x, -job.window.y - band.top, job.rotation,
         job.mirrored ? -job.scale : job.scale, job.scale);
-    const std::string document = head + std::string(job.body) + "</g></svg>";
+    const std::string document = head + elementsIn(band) + "</g></svg>";
     SDL_RWops* source = openBytes(document);
-    const Surface surface(IMG_LoadSVG_RW(source));
+    const Surface surface = asAbgr(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
     if (surface)
         copyInto(*job.result, band.top, *surface);
@@ -172,7 +209,8 @@ SdlGraphics::SdlGraphics() : font_(std::make_unique<Font>()) {
 #ifdef __GLIBC__
     // Left alone, glibc learns to keep large blocks in the heap, where pictures that come and go leave holes of
     // tens of megabytes. This way their memory goes back to the system.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif
 }
 
@@ -184,8 +222,7 @@ void SdlGraphics::rasterise(std::span<const SvgJob> jobs) {
     for (const SvgJob& job : jobs) {
         *job.result = Bitmap(job.window.width, job.window.height);
         pixels += job.window.area();
-        const int count = static_cast<int>(std::min<double>(job.window.area() / BAND_PIXELS + 1, MAX_THREADS));
-        const int height = (job.window.height + count - 1) / count;
+        const int height = std::max(BAND_PIXELS / std::max(job.window.width, 1), THINNEST_BAND);
         for (int top = 0; top < job.window.height; top += height)
             bands.push_back({&job, top, std::min(height, job.window.height - top)});
     }
@@ -196,7 +233,7 @@ void SdlGraphics::rasterise(std::span<const SvgJob> jobs) {
             rasteriseBand(bands[i]);
     };
     const auto threads = std::min<std::size_t>({bands.size(), std::thread::hardware_concurrency(), MAX_THREADS,
-                                                static_cast<std::size_t>(4 * pixels / BAND_PIXELS) + 1});
+                                                static_cast<std::size_t>(pixels / BAND_PIXELS) + 1});
     std::vector<std::jthread> workers;
     while (workers.size() + 1 < threads)
         workers.emplace_back(work);
@@ -240,12 +277,13 @@ std::optional<Bitmap> SdlGraphics::decodePicture(std::string_view bytes) {
     SDL_RWops* source = openBytes(bytes);
     if (!source)
         return std::nullopt;
-    const Surface surface(IMG_isPNG(source) || IMG_isJPG(source) ? IMG_Load_RW(source, 0) : nullptr);
+    const Surface surface = asAbgr(IMG_isPNG(source) || IMG_isJPG(source) ? IMG_Load_RW(source, 0) : nullptr);
     SDL_RWclose(source);
     if (!surface)
         return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);
-    return copyInto(bitmap, 0, *surface) ? std::optional(std::move(bitmap)) : std::nullopt;
+    copyInto(bitmap, 0, *surface);
+    return bitmap;
 }
 
 } // namespace platform
