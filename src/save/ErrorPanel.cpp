@@ -23,6 +23,7 @@ constexpr double BUTTON_X = 100;
 constexpr double PADDING = 20; ///< What a field is larger than its text.
 constexpr double FONT_SIZE = 24;
 constexpr double LEADING = 1.35;
+constexpr double SPACING = -1.6; ///< Set tight, so that the usual line of 24 characters fits.
 
 constexpr double STRIP_HEIGHT = 26;
 constexpr double STRIP_EDGE = 6;
@@ -52,6 +53,7 @@ void ErrorPanel::show(const std::string& message, const std::string& buttonLabel
                                                                               .size = FONT_SIZE,
                                                                               .color = INK,
                                                                               .leading = LEADING,
+                                                                              .spacing = SPACING,
                                                                               .wrap = true});
     text->setName("message");
     text->setPosition(MARGIN, MARGIN);
