@@ -86,12 +86,12 @@ RasterCache::Entry& RasterCache::add(Record& record, const Image& image, const P
 
 void RasterCache::finishFrame() {
     if (!unfinished_.empty()) {
+        evict();
         graphics_.rasterise(jobs_);
         for (const auto& raster : unfinished_)
             raster->classify();
         jobs_.clear();
         unfinished_.clear();
-        evict();
     }
     ++frame_;
 }

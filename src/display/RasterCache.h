@@ -29,7 +29,7 @@ public:
 
     /// A raster that shows the part `needed` of the image at about that scale, or just as wanted if `exact`.
     Entry find(const std::shared_ptr<const Image>& image, Projection wanted, const Rect& needed, bool exact);
-    /// Rasterises all that this frame found missing, then drops the longest unused rasters over the budget.
+    /// Drops the longest unused rasters over the budget, then rasterises all that this frame found missing.
     void finishFrame();
 
     std::size_t bytes() const { return bytes_; }
