@@ -23,6 +23,7 @@ constexpr std::int64_t DAY_SECONDS = 24 * 60 * 60;
 
 constexpr const char* ADVERT_BUTTONS[] = {"close_btn"};
 constexpr const char* CLOSE_BUTTONS[] = {"close_btn",
+                                         "toClose",
                                          "okButton",
                                          "closeButton",
                                          "collectionScroll.backButton",
