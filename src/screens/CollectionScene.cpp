@@ -197,8 +197,7 @@ void CollectionScene::setBackImage(std::string_view holder, int stageNo) {
     // A stage that is not open must not give its scenery away.
     const std::string name =
         "CollectBack" + std::to_string(isStageOpen(services_.myFileManager, stageNo) ? stageNo : 0);
-    toolkit::KUtil::showOnly(view().clip(holder),
-                             services_.library.make(services_.library.has(name) ? name : "CollectBack0"));
+    toolkit::KUtil::showOnly(view().clip(holder), services_.library.make(name));
 }
 
 void CollectionScene::setCompPer() {

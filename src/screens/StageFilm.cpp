@@ -36,8 +36,7 @@ StageFilm::StageFilm(frame::Services& services, const display::Clip& scene)
       normalMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("normalMark").position()),
       secretMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("secretMark").position()) {
     for (int stageNo = 1; stageNo <= Pro::MAX_STAGE_COUNT; ++stageNo) {
-        const std::string name = "StageImage" + std::to_string(stageNo);
-        stageImages_.push_back(services_.library.make(services_.library.has(name) ? name : "StageImageBlank"));
+        stageImages_.push_back(services_.library.make("StageImage" + std::to_string(stageNo)));
         titleImages_.push_back(makeStageTitle(services_.library, stageNo));
     }
 }

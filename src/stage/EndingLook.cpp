@@ -15,7 +15,7 @@ constexpr int RUNNING_NUMBER_DIGITS = 3;
 
 display::ClipPtr makeEndImage(display::ClipLibrary& library, int stageNo, int endNo, double width) {
     const std::string name = "EndImage" + std::to_string(stageNo) + "_" + std::to_string(endNo);
-    display::ClipPtr picture = library.make(library.has(name) ? name : "EndImageBlank");
+    display::ClipPtr picture = library.make(name);
     // Not setWidth: the bounds include all that the picture's mask cuts away.
     picture->setScale(width / END_IMAGE_WIDTH);
     return picture;
