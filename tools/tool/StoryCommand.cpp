@@ -32,15 +32,6 @@ void print(const platform::Path& file, const screenplay::Report& report, bool dr
                   << fault.message << '\n';
 }
 
-/// Stages without a screenplay are taken from the interim file, for as long as there is one.
-void addInterimStages(platform::Files& files, std::map<int, script::StageScript>& stages) {
-    if (const auto text = files.read(POMRINA_SOURCE_DIR "/assets/interim-stages.txt")) {
-        const StageFile interim = StageFile::parse(*text);
-        for (int stageNo = 1; stageNo <= StageFile::STAGE_COUNT; ++stageNo)
-            stages.try_emplace(stageNo, interim.stage(stageNo));
-    }
-}
-
 void compileStory(const StoryOptions& options) {
     Studio studio(options.installDir);
     platform::Files& files = studio.platform.files();
@@ -66,7 +57,6 @@ void compileStory(const StoryOptions& options) {
     if (refused)
         throw std::runtime_error("the stage file was not written");
 
-    addInterimStages(files, stages);
     for (int stageNo = 1; stageNo <= StageFile::STAGE_COUNT; ++stageNo)
         if (!stages.contains(stageNo) && !options.stageNo && !options.draft)
             throw std::runtime_error("there is no " + screenplayOf(options, stageNo).string());
