@@ -72,6 +72,7 @@ void ClipCompiler::add(std::vector<ClipSource> sources) {
     added.merge(sources_);
     sources_ = std::move(added);
     compiled_.clear();
+    templates_.clear();
 }
 
 std::vector<std::string> ClipCompiler::names() const {
@@ -89,15 +90,21 @@ const ClipSource& ClipCompiler::source(std::string_view name) const {
     return found->second;
 }
 
-Json ClipCompiler::resolve(const ClipSource& clip, int depth) const {
-    Json own = parse(clip);
-    if (!own.contains("like"))
-        return own;
+Json ClipCompiler::resolve(const ClipSource& clip, int depth) {
+    if (const auto known = templates_.find(clip.name); known != templates_.end())
+        return known->second;
     if (depth > MAX_VARIANT_DEPTH)
         throw Error(inQuotes(clip.name) + " is like itself");
-    Json base = resolve(source(own["like"].get<std::string>()), depth + 1);
-    applyVariant(base, own);
-    return base;
+
+    Json json = parse(clip);
+    if (json.contains("like")) {
+        Json base = resolve(source(json["like"].get<std::string>()), depth + 1);
+        applyVariant(base, json);
+        json = std::move(base);
+    }
+    if (json.contains("template"))
+        templates_[clip.name] = json;
+    return json;
 }
 
 void ClipCompiler::forgetOldest() {
@@ -110,12 +117,16 @@ void ClipCompiler::forgetOldest() {
     art_.forgetUnused();
 }
 
-std::shared_ptr<const ClipDefinition> ClipCompiler::definition(std::string_view name,
-                                                               const std::string& variables) {
-    const std::string key = std::string(name) + variables;
-    if (const auto known = compiled_.find(key); known != compiled_.end()) {
-        known->second.lastRequest = ++requests_;
-        return known->second.definition;
+std::shared_ptr<const ClipDefinition> ClipCompiler::definition(const ChildDefinition::Reference& wanted) {
+    const auto& [name, variables, onlyLook] = wanted;
+    // The whole clip serves for any one of its looks.
+    const std::string wholeKey = name + variables;
+    const std::string lookKey = onlyLook.empty() ? wholeKey : wholeKey + " " + onlyLook;
+    for (const std::string* key : {&wholeKey, &lookKey}) {
+        if (const auto known = compiled_.find(*key); known != compiled_.end()) {
+            known->second.lastRequest = ++requests_;
+            return known->second.definition;
+        }
     }
     if (compiled_.size() >= MOST_KEPT)
         forgetOldest();
@@ -125,9 +136,9 @@ std::shared_ptr<const ClipDefinition> ClipCompiler::definition(std::string_view 
         Json json = resolve(clip, 0);
         if (!variables.empty())
             json["vars"].update(Json::parse(variables));
-        auto made = std::make_shared<ClipDefinition>(readClip(json, clip.origin(), art_));
+        auto made = std::make_shared<ClipDefinition>(readClip(json, clip.origin(), art_, onlyLook));
         made->className = name;
-        compiled_[key] = {made, ++requests_};
+        compiled_[json.contains("looks") ? lookKey : wholeKey] = {made, ++requests_};
         return made;
     } catch (const std::exception& error) {
         const std::string_view what = error.what();

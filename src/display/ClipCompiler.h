@@ -23,8 +23,7 @@ public:
     /// Every clip but the templates.
     std::vector<std::string> names() const;
 
-    /// `variables` is a JSON object, or empty.
-    std::shared_ptr<const ClipDefinition> definition(std::string_view name, const std::string& variables = {});
+    std::shared_ptr<const ClipDefinition> definition(const ChildDefinition::Reference& wanted);
 
 private:
     struct Compiled {
@@ -35,11 +34,12 @@ private:
     void forgetOldest();
     const ClipSource& source(std::string_view name) const;
     /// A clip's JSON with everything that it inherits merged in.
-    Json resolve(const ClipSource& clip, int depth) const;
+    Json resolve(const ClipSource& clip, int depth);
 
     ArtLibrary& art_;
     std::map<std::string, ClipSource, std::less<>> sources_;
     std::map<std::string, Compiled> compiled_;
+    std::map<std::string, Json> templates_; ///< Resolved. They are few, and wanted over and over.
     std::int64_t requests_ = 0;
 };
 

@@ -19,6 +19,7 @@ struct ChildDefinition {
     struct Reference {
         std::string name;
         std::string variables;
+        std::string onlyLook; ///< The frame or label that it never leaves; empty if it may.
     };
     struct Rectangle {
         Rect area;

@@ -15,7 +15,7 @@ constexpr int MAX_NESTING = 64;
 
 std::shared_ptr<const ClipDefinition> follow(ClipCompiler& compiler, const ChildDefinition& child) {
     if (const auto* reference = std::get_if<ChildDefinition::Reference>(&child.content))
-        return compiler.definition(reference->name, reference->variables);
+        return compiler.definition(*reference);
     const auto* group = std::get_if<ChildDefinition::Group>(&child.content);
     return group ? *group : nullptr;
 }
@@ -62,7 +62,7 @@ std::vector<std::string> ClipLibrary::names() const {
 }
 
 ClipPtr ClipLibrary::make(std::string_view name) {
-    return makeClip(compiler_->definition(name), false, 1);
+    return makeClip(compiler_->definition({std::string(name)}), false, 1);
 }
 
 ClipPtr ClipLibrary::makeClip(const std::shared_ptr<const ClipDefinition>& definition, bool still, int frame) {
@@ -98,7 +98,7 @@ NodePtr ClipLibrary::makeContent(const ChildDefinition& child, bool still, int f
 }
 
 void ClipLibrary::check(std::string_view name) {
-    const auto definition = compiler_->definition(name);
+    const auto definition = compiler_->definition({std::string(name)});
     try {
         checkDefinition(definition);
     } catch (const Error& error) {

@@ -29,6 +29,7 @@ const Json& member(const Json& object, const char* key) {
 struct Setting {
     const Timeline& timeline;
     const Json& looks;
+    int onlyFrame = 0; ///< 0 for all.
 };
 
 /// Moves the copy of that index, counted from 0, by its share of the `step`.
@@ -55,7 +56,8 @@ public:
     Reader(const std::string& origin, ArtLibrary& art) : origin_(origin), art_(art) {}
 
     /// `enclosing` is the setting that a group without a timeline of its own follows.
-    ClipDefinition readGroup(const Json& json, const Scope* outer, const Setting* enclosing) {
+    ClipDefinition readGroup(const Json& json, const Scope* outer, const Setting* enclosing,
+                             const std::string& onlyLook = {}) {
         const Scope scope(member(json, "vars"), outer);
         const ClipFields fields(json, scope);
         const Json& looks = scope.dereference(member(json, "looks"));
@@ -73,8 +75,11 @@ public:
                 if (chosen[frame])
                     clip.scripts[frame].insert(clip.scripts[frame].end(), actions.begin(), actions.end());
         }
-        readChildren(member(json, "children"), scope, enclosing ? *enclosing : Setting{clip.timeline, looks},
-                     clip.children);
+        const int onlyFrame = onlyLook.empty() || looks.empty()
+                                  ? 0
+                                  : std::clamp(clip.timeline.frameOf(onlyLook), 1, clip.timeline.frames);
+        readChildren(member(json, "children"), scope,
+                     enclosing ? *enclosing : Setting{clip.timeline, looks, onlyFrame}, clip.children);
         clip.children.shrink_to_fit();
         return clip;
     }
@@ -138,6 +143,8 @@ private:
         std::vector<Version> versions;
         int frame = 0;
         for (const Json& look : setting.looks) {
+            if (++frame != setting.onlyFrame && setting.onlyFrame != 0)
+                continue;
             auto same = std::ranges::find_if(versions, [&](const Version& version) {
                 return std::ranges::all_of(version.reads, [&](const std::string& name) {
                     return member(look, name.c_str()) == member(*version.look, name.c_str());
@@ -148,7 +155,6 @@ private:
                 version.child = readChild(entry, Scope(look, &scope, &version.reads), scope, setting, index);
                 same = versions.insert(versions.end(), std::move(version));
             }
-            ++frame;
             same->frames[frame] = same->child && same->child->shownOn(frame);
         }
 
@@ -221,7 +227,11 @@ private:
         const Json with = scope.fillKnown(member(entry, "with"));
         if (fields.has("clip")) {
             fields.allowOnly({CHILD_KEYS, PLAYBACK_KEYS, " clip with "});
-            child.content = ChildDefinition::Reference{fields.text("clip"), with.empty() ? "" : with.dump()};
+            const bool mayChange = !child.name.empty() || child.animation.holdsFrames() ||
+                                   !child.startFrame.empty() || child.startOffset != 0;
+            const std::string look = child.heldFrame.empty() ? "1" : child.heldFrame;
+            child.content = ChildDefinition::Reference{fields.text("clip"), with.empty() ? "" : with.dump(),
+                                                       mayChange ? "" : look};
         } else if (fields.has("art") || fields.has("svg")) {
             fields.allowOnly({CHILD_KEYS, " art svg with "});
             const Scope palette(with, &scope);
@@ -271,9 +281,10 @@ private:
 
 } // namespace
 
-ClipDefinition readClip(const Json& clip, const std::string& origin, ArtLibrary& art) {
+ClipDefinition readClip(const Json& clip, const std::string& origin, ArtLibrary& art,
+                        const std::string& onlyLook) {
     ClipFields(clip, Scope(clip)).allowOnly({CLIP_KEYS});
-    return Reader(origin, art).readGroup(clip, nullptr, nullptr);
+    return Reader(origin, art).readGroup(clip, nullptr, nullptr, onlyLook);
 }
 
 } // namespace display

@@ -86,7 +86,8 @@ RasterCache::Entry& RasterCache::add(Record& record, const Image& image, const P
 
 void RasterCache::finishFrame() {
     if (!unfinished_.empty()) {
-        evict();
+        if (bytes_ > budget_)
+            evict();
         graphics_.rasterise(jobs_);
         for (const auto& raster : unfinished_)
             raster->classify();
@@ -104,11 +105,11 @@ void RasterCache::evict() {
                 ages.emplace_back(entry.lastUsed, bytesOf(entry));
     std::ranges::sort(ages, std::greater());
 
-    // Whatever this frame shows stays, even over the budget.
+    // Some room is made to spare. Whatever this frame shows stays, even over the budget.
     std::int64_t oldestKept = 0;
     std::size_t kept = 0;
     for (const auto& [lastUsed, size] : ages) {
-        if ((kept += size) > budget_) {
+        if ((kept += size) > budget_ - budget_ / 8) {
             oldestKept = std::min(lastUsed + 1, frame_);
             break;
         }

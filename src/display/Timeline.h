@@ -2,6 +2,7 @@
 
 #include "display/Transform.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     Animation(std::string_view keys, const Pose& base, const Timeline& timeline);
 
     bool empty() const { return keys_.empty(); }
+    /// True if a key sends the child to a frame.
+    bool holdsFrames() const { return heldFrameAt(std::numeric_limits<int>::max()) != nullptr; }
     /// Makes everything happen that many frames later.
     void delay(int frames);
 
