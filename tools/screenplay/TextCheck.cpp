@@ -13,6 +13,8 @@ constexpr std::u32string_view NEVER_FIRST = U"、。」』）！？ぁぃぅぇ�
 constexpr std::string_view NAME_MARK = script::Pro::REPLACE_TEXT_NAME;
 constexpr std::string_view DEFAULT_NAME = "俺";
 constexpr std::size_t MOST_WIDE_OPTIONS = 3;
+/// The mark of an option that opens a confirmation takes the rest of its plate.
+constexpr std::size_t LONGEST_SHORT_TEXT = 14;
 
 /// A text field of the game.
 struct Field {
@@ -47,8 +49,12 @@ public:
         const Field& plate = row.next.size() > MOST_WIDE_OPTIONS ? NARROW_OPTION : WIDE_OPTION;
         for (const Row* option : row.next) {
             check(option->attr.empty() ? option->text : option->attr.text(), plate, option->line);
-            if (!option->attr.empty())
-                check(option->text, DETAIL, option->line);
+            if (option->attr.empty())
+                continue;
+            check(option->text, DETAIL, option->line);
+            if (platform::decodeUtf8(option->attr.text()).size() > LONGEST_SHORT_TEXT)
+                Site{report_, option->line}.refuse("an option's short text holds " +
+                                                   std::to_string(LONGEST_SHORT_TEXT) + " characters");
         }
     }
 
