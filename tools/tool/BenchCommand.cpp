@@ -102,18 +102,29 @@ void benchFrames(bool listLate) {
     frame::SceneController& scenes = game.services().sceneController;
 
     std::vector<float> times;
+    // The longest logic of a frame under the loading clip, which is where a scene is built, and whose it was.
+    double thisSwitch = 0;
     double longestBuild = 0;
+    std::string slowestScene;
     int outside = 0;
     int late = 0;
     const auto afterDrawing = platform.loop().afterFrame.connect([&] {
         const double time = now() - frameStart;
         times.push_back(static_cast<float>(time));
-        if (!scenes.getStartScene())
-            longestBuild = times.size() > 1 ? std::max(longestBuild, logicEnd - frameStart) : 0;
-        else if (++outside; time > LATE_FRAME_MILLIS && (++late, listLate))
-            std::fprintf(stderr, "late: %.0f ms, %.0f of them logic, stage %d, %s\n", time,
-                         logicEnd - frameStart, game.services().pro.selectedStageNo,
-                         std::string(frame::sceneName(*scenes.getStartClass())).c_str());
+        if (!scenes.getStartScene()) {
+            thisSwitch = times.size() > 1 ? std::max(thisSwitch, logicEnd - frameStart) : 0;
+        } else {
+            if (thisSwitch > longestBuild) {
+                longestBuild = thisSwitch;
+                slowestScene = std::string(frame::sceneName(*scenes.getStartClass())) + ", stage " +
+                               std::to_string(game.services().pro.selectedStageNo);
+            }
+            thisSwitch = 0;
+            if (++outside; time > LATE_FRAME_MILLIS && (++late, listLate))
+                std::fprintf(stderr, "late: %.0f ms, %.0f of them logic, stage %d, %s\n", time,
+                             logicEnd - frameStart, game.services().pro.selectedStageNo,
+                             std::string(frame::sceneName(*scenes.getStartClass())).c_str());
+        }
         frameStart = now();
     });
     playthrough::Player player(platform, game.services());
@@ -125,6 +136,7 @@ void benchFrames(bool listLate) {
     report("one frame, logic and drawing: 99th percentile", times[times.size() * 99 / 100], 20, "ms");
     report("frames over 42 ms outside the loading clip", 2000.0 * late / outside, 1, "in 2,000");
     report("building a scene, the slowest", longestBuild, 100, "ms");
+    std::printf("%-52s %s\n", "  which was", slowestScene.c_str());
     report("peak memory over the playthrough", peak, 130, "MB");
 
     times.clear();
