@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace script {
 namespace {
 
@@ -34,6 +36,27 @@ TEST_F(Stages, ThePackagedFilePassesItsCheckOnceItHasArrived) {
     platform.runFrames();
     pro.readAndConvertTextFile(Pro::STAGE_FILE_NAME);
     EXPECT_TRUE(pro.stagesTextObject.hasStage(1));
+}
+
+// The story is meant to show off everything that a stage can do: every kind of row but four that it does
+// without, and an advert poster once or twice.
+TEST_F(Stages, TheShippedScriptUsesEveryKindOfRowButFour) {
+    texts.addFile(Pro::STAGE_FILE_NAME);
+    platform.runFrames();
+    pro.readAndConvertTextFile(Pro::STAGE_FILE_NAME);
+    std::map<TalkClass, int> uses;
+    for (int stageNo = 1; stageNo <= Pro::MAX_STAGE_COUNT; ++stageNo)
+        for (const TalkTable* table : {&pro.stage(stageNo).textList, &pro.stage(stageNo).prolog})
+            for (const auto& [name, row] : *table)
+                ++uses[row.talkClass()];
+
+    std::set<TalkClass> unused;
+    for (const auto& [word, talkClass] : TALK_CLASSES)
+        if (!uses.contains(talkClass))
+            unused.insert(talkClass);
+    EXPECT_THAT(unused, testing::UnorderedElementsAre(TalkClass::DRAW, TalkClass::NOT_CLEAR,
+                                                      TalkClass::KANOJO_CHANGE, TalkClass::SELECT_AND_ITEM));
+    EXPECT_THAT(uses[TalkClass::AD_VIEW], testing::AllOf(testing::Ge(1), testing::Le(2)));
 }
 
 TEST_F(Stages, TheCatalogueHasPagesOfTwelveAndRunningNumbers) {

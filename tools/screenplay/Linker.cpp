@@ -194,9 +194,14 @@ private:
 
     void linkRound(Route& route) {
         Row* start = entryOf(route.leads.front());
-        for (Row& row : route.rows)
-            if (script::isNextStage(row.kind))
+        // The game reads both words for a next-stage row alike. A stage's first round is written with the plain
+        // one and every later round with the other, so that the stage file uses its whole vocabulary.
+        for (Row& row : route.rows) {
+            if (script::isNextStage(row.kind)) {
                 row.goesOnAt = start;
+                row.kind = rounds_++ == 0 ? TalkClass::NEXT_STAGE : TalkClass::NEXT_STAGE2;
+            }
+        }
         if (route.rows.back().kind != TalkClass::NEXT_ROUND)
             refuse(route.leads.front().line, "the talk after `@round` ends in `@fight`, in the same route");
         follow(route.rows.back(), start);
@@ -207,6 +212,7 @@ private:
     std::map<std::string, Route*> byName_;
     std::map<const Route*, std::vector<Row*>> options_;
     bool whole_ = true;
+    int rounds_ = 0;
 };
 
 bool isIdle(const Row& row) {
