@@ -19,13 +19,15 @@ void ForcedInterstitial::interMovieReset() {
     interBackMillis_ = services_.platform.clock().millis();
 }
 
-bool ForcedInterstitial::hasProgress() const {
-    save::MyFileManager& progress = services_.myFileManager;
-    int cleared = 0;
-    for (int stageNo = 1; stageNo <= INTER_AD_VIS_CLEAR_CNT + 1; ++stageNo)
-        cleared +=
-            progress.getStagesStatus(stageNo) == save::StageStatus::CLEAR || progress.getNormalClears(stageNo);
-    return cleared >= INTER_AD_VIS_CLEAR_CNT;
+bool ForcedInterstitial::hasProgress() {
+    if (stageClearCnt_ < INTER_AD_VIS_CLEAR_CNT) {
+        save::MyFileManager& progress = services_.myFileManager;
+        stageClearCnt_ = 0;
+        for (int stageNo = 1; stageNo <= INTER_AD_VIS_CLEAR_CNT + 1; ++stageNo)
+            stageClearCnt_ += progress.getStagesStatus(stageNo) == save::StageStatus::CLEAR ||
+                              progress.getNormalClears(stageNo);
+    }
+    return stageClearCnt_ >= INTER_AD_VIS_CLEAR_CNT;
 }
 
 } // namespace frame

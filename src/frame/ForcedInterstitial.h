@@ -21,9 +21,11 @@ public:
     void interMovieReset();
 
 private:
-    bool hasProgress() const;
+    /// Once the player has made progress, it counts for the rest of the run, even if the save goes back.
+    bool hasProgress();
 
     Services& services_;
+    int stageClearCnt_ = 0;
     int interCnt_ = 0;
     double interBackMillis_ = 0;
 };

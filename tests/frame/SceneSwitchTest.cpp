@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
 
 #include "adverts/AdManager.h"
+#include "frame/ForcedInterstitial.h"
+#include "save/MyFileManager.h"
 #include "toolkit/MyClickManager.h"
 
 namespace frame {
@@ -161,6 +163,22 @@ TEST_F(SceneSwitch, ASlowDeviceIsLetThroughAfterFiveSecondsOfItsOwn) {
     driver().frames(100);
     services().adManager._stop_interAdMC();
     EXPECT_NEAR(millisUntilStarted(), 5000 - 12 * 250, 1000);
+}
+
+TEST_F(SceneSwitch, ProgressOnceCountedKeepsTheForcedInterstitialComing) {
+    save::MyFileManager& progress = services().myFileManager;
+    progress.setStagesStatus(1, save::StageStatus::CLEAR);
+    progress.setNormalClears(3, true);
+    services().toSceneVideoVisChecker(SELECT);
+    waitForScene(SELECT);
+    progress.setNormalClears(3, false); // As after going back to an older backup.
+    driver().millis(ForcedInterstitial::INTER_PLAY_MOVIE_SEC);
+
+    services().toSceneVideoVisChecker(TITLE);
+    waitForScene(TITLE);
+    EXPECT_NE(services().adManager.kirikaeCntNow, ForcedInterstitial::OUT_OF_REACH);
+    services().toSceneVideoVisChecker(SELECT);
+    EXPECT_EQ(services().adManager.kirikaeCntNow, ForcedInterstitial::OUT_OF_REACH);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ TEST_F(Launch, TheFirstWritesItsDefaultsAndTheTitleTakesATapWithinASecond) {
     EXPECT_EQ(services().so.getInt("ini"), 1);
     EXPECT_FALSE(services().adManager.sceneChangeOn || services().adManager.houchiOn ||
                  services().adManager.chudanFukkiOn);
+    // Two quick frames after the swap are enough for the title; later switches want most of a second's.
+    EXPECT_EQ(driver().waitUntil([&] { return scene().has_value(); }), 10);
 
     driver().millis(700);
     EXPECT_THAT(platform().audio().playing(), ElementsAre("BGM2"));
