@@ -56,7 +56,9 @@ void mcExceptAllMouseEnaChildFalse(const display::Clip& clip,
 
 std::string _time_format_minutes(std::int64_t millis) {
     millis = std::max<std::int64_t>(millis, 0);
-    return wholeMinutes(millis) + "分" + MyUtil::formatZero(millis % MILLIS_A_MINUTE / 1000.0, 2) + "秒";
+    // Only seconds of 9 or less get a leading zero, so 9.5 seconds read "9.5".
+    const double seconds = static_cast<double>(millis % MILLIS_A_MINUTE) / 1000;
+    return wholeMinutes(millis) + "分" + (seconds > 9 ? "" : "0") + MyUtil::numberText(seconds) + "秒";
 }
 
 std::string _time_format_colon(std::int64_t millis) {

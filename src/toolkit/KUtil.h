@@ -23,7 +23,7 @@ void mcSelfMouseEnaChildFalse(std::initializer_list<display::Clip*> clips);
 void mcExceptAllMouseEnaChildFalse(const display::Clip& clip,
                                    std::initializer_list<const display::Clip*> except);
 
-/// Milliseconds as "01分05.5秒".
+/// Milliseconds as "01分05.5秒" or "00分9.5秒": seconds above 9 get no leading zero.
 std::string _time_format_minutes(std::int64_t millis);
 /// Milliseconds as "01:05".
 std::string _time_format_colon(std::int64_t millis);

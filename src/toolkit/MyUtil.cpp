@@ -86,11 +86,15 @@ std::string numberText(double n) {
 }
 
 std::string formatZero(double n, int keta) {
+    // The padding comes from a fixed row of zeros, so a very wide request gets no more than it holds.
+    constexpr std::size_t MOST_ZEROS = 25;
     const std::string text = numberText(std::abs(n));
     const auto wanted = static_cast<std::size_t>(std::max(keta, 0));
     const std::size_t digits = std::min(text.find('.'), text.size());
-    return std::string(n < 0 ? "-" : "") +
-           (digits < wanted ? std::string(wanted - digits, '0') + text : text.substr(digits - wanted));
+    const std::string sign = n < 0 ? "-" : "";
+    if (digits >= wanted)
+        return sign + text.substr(digits - wanted);
+    return sign + std::string(std::min(wanted - digits, MOST_ZEROS), '0') + text;
 }
 
 std::array<std::string, 3> secToArray(std::int64_t seconds) {

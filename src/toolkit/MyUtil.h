@@ -31,7 +31,7 @@ inline int xGetRandom(platform::Random& random, int nMin, int nMax) {
 std::string numberFormat(std::int64_t n);
 /// 123456789 as "1億2345万6789".
 std::string numberFormatJP(std::int64_t n);
-/// The whole part padded with zeros, or cut from the left, to exactly `keta` digits.
+/// The whole part padded with zeros (25 at most), or cut from the left, to exactly `keta` digits.
 std::string formatZero(double n, int keta);
 /// The shortest decimal text that reads back as `n`, without an exponent.
 std::string numberText(double n);

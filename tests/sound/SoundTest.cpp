@@ -1,8 +1,11 @@
 #include "sound/RegularPlaySE.h"
 #include "sound/SoundMaster.h"
+#include "sound/SoundRegistry.h"
 #include "support/StoreRig.h"
 
 #include <gmock/gmock.h>
+
+#include <span>
 
 namespace sound {
 namespace {
@@ -52,6 +55,17 @@ protected:
 
 auto near(std::vector<double> volumes) {
     return Pointwise(DoubleNear(1e-9), std::move(volumes));
+}
+
+TEST(SoundFiles, EveryRegisteredSoundHasAFileThatOutlastsItsOffset) {
+    platform::HeadlessPlatform device;
+    platform::RecordingAudio& audio = device.audio();
+    using Table = std::pair<std::span<const SoundEntry>, platform::SoundKind>;
+    for (const auto& [table, kind] :
+         {Table{SOUND_EFFECTS, platform::SoundKind::Effect}, Table{MUSIC, platform::SoundKind::Music}})
+        for (const SoundEntry& entry : table)
+            EXPECT_GT(audio.load(std::string(entry.soundClass), kind)->length(), entry.startTime) << entry.name;
+    EXPECT_THAT(audio.missing, IsEmpty());
 }
 
 TEST_F(Sound, OnePieceOfMusicIsCurrentAndLoopsFromItsOffset) {

@@ -40,7 +40,7 @@ TEST(DisplaySize, GrowsInOneDirectionAndMovesHeaderAndFooter) {
 }
 
 TEST(Formats, WriteTextsNumbersAndTimes) {
-    const std::pair<std::string, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {MyUtil::trim(" \r\n\tあ　\n "), "\tあ　"},
         {MyUtil::trim("\r\n "), ""},
         {MyUtil::xReplace("aXXbX", "X", "XX"), "aXXXXbXX"},
@@ -52,10 +52,13 @@ TEST(Formats, WriteTextsNumbersAndTimes) {
         {MyUtil::numberFormatJP(100000000), "1億0000万0000"},
         {MyUtil::formatZero(7, 3), "007"},
         {MyUtil::formatZero(-1234.5, 2), "-34.5"},
+        {MyUtil::formatZero(1, 30), std::string(25, '0') + "1"},
         {Utility::numberFormat_precise(1234.5678), "1,234.5678"},
         {Utility::numberFormat_precise(-0.5), "-0.5"},
         {KUtil::_time_format_minutes(0), "00分00秒"},
         {KUtil::_time_format_minutes(65500), "01分05.5秒"},
+        {KUtil::_time_format_minutes(9500), "00分9.5秒"},
+        {KUtil::_time_format_minutes(69000), "01分09秒"},
         {KUtil::_time_format_colon(6059999), "100:59"},
     };
     for (const auto& [written, expected] : cases)
