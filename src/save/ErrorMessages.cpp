@@ -11,9 +11,9 @@ std::string step(const std::string& number, const std::string& text) {
     return "<br> <font color=\"#D02F72\">【手順その" + number + "】</font><br>" + text + "<br>";
 }
 
-/// What failed, and the two things to try first.
-std::string readFailed(int code, const std::string& what) {
-    return "<br> エラーコード：" + std::to_string(code) + "　" + what +
+/// What failed, and the two things to try first. `gap` stands between the code and the words.
+std::string readFailed(int code, const std::string& gap, const std::string& what) {
+    return "<br> エラーコード：" + std::to_string(code) + gap + what +
            "の読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>" +
            step("１", "アプリを再起動してください。") +
            step("２", "アプリを再起動してもこのエラーが発生する場合は、<br>"
@@ -37,11 +37,11 @@ std::string noSpace(std::uint64_t freeBytes) {
 }
 
 std::string masterUnreadable(int code) {
-    return readFailed(code, "マスターデータ");
+    return readFailed(code, "　", "マスターデータ");
 }
 
 std::string saveUnreadable(int code, const std::optional<platform::LocalTime>& backupDate) {
-    std::string firstSteps = readFailed(code, "セーブデータ");
+    std::string firstSteps = readFailed(code, "　\t", "セーブデータ");
     if (!backupDate)
         return firstSteps;
     return firstSteps +

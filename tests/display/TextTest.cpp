@@ -54,4 +54,14 @@ TEST_F(Text, WrappingKeepsClosingMarksOffTheStartOfALineAndAlwaysEnds) {
     EXPECT_EQ(text->height(), 60);
 }
 
+TEST_F(Text, ATabIsDrawnAsAGapTheWidthOfASpace) {
+    const auto text = field({.size = 24});
+    stage.root().addChild(text);
+    const auto drawn = [&](const char* html) {
+        text->setHtmlText(html);
+        return std::pair{text->textWidth(), driver.screenshot()};
+    };
+    EXPECT_TRUE(drawn("1\tセ") == drawn("1 セ"));
+}
+
 } // namespace

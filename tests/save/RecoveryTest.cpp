@@ -101,7 +101,7 @@ TEST_F(Recovery, ANewerDamagedDatabaseIsRestoredOnlyOnThePlayersWord) {
     damage(database);
     makeNewest(database);
     restart();
-    expectPanel("セーブデータの読み込みに失敗しました。", true);
+    expectPanel("エラーコード：1　\tセーブデータの読み込みに失敗しました。", true);
     const auto date = platform.clock().localTime(*platform.files().modified(backup));
     EXPECT_TRUE(driver.showsText(std::to_string(date.month) + "月" + std::to_string(date.day) + "日"));
 
@@ -180,6 +180,26 @@ TEST(Master, MustBeThereAndSoundExceptOnWindows) {
     phone.restart();
     EXPECT_TRUE(phone.driver.showsText("エラーコード：3"));
     EXPECT_TRUE(phone.driver.showsText("マスターデータの読み込みに失敗しました。"));
+}
+
+TEST(Master, ThatCannotBeReadIsReportedBeforeTheSaveAndRestoresNothing) {
+    const platform::TemporaryFolder install;
+    support::StoreRig phone({.installDir = install.path()});
+    auto& files = phone.platform.files();
+    files.write(phone.so->getMsterDB_PATH(), "not a database at all");
+    files.write(phone.so->getUserDB_PATH(), "not a database either");
+    {
+        const auto backup = Database::open(phone.so->getbackupDB_PATH(), Database::Mode::Create);
+        backup->run("CREATE TABLE kept (x)");
+        backup->run("INSERT INTO kept VALUES (1)");
+    }
+    std::filesystem::last_write_time(phone.so->getbackupDB_PATH(),
+                                     std::filesystem::file_time_type::clock::now() + 1h);
+
+    phone.restart();
+    EXPECT_TRUE(phone.driver.showsText("エラーコード：3　マスターデータ"));
+    EXPECT_FALSE(phone.driver.canTap("errBtn"));
+    EXPECT_EQ(files.read(phone.so->getUserDB_PATH()), "not a database either");
 }
 
 TEST(Card, HoldsTheDatabaseOnAndroidAloneWithTheBackupInTheHomeFolder) {

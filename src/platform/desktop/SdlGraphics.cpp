@@ -244,12 +244,21 @@ bool SdlGraphics::hasGlyph(char32_t character) {
     return font_->has(character);
 }
 
+namespace {
+
+/// The font draws a tab as the box of a missing letter; a tab is a gap, as wide as a space.
+char32_t drawnAs(char32_t character) {
+    return character == U'\t' ? U' ' : character;
+}
+
+} // namespace
+
 double SdlGraphics::advance(char32_t character) {
-    return font_->advance(character);
+    return font_->advance(drawnAs(character));
 }
 
 std::shared_ptr<const Glyph> SdlGraphics::glyph(char32_t character, double pixelSize) {
-    return font_->glyph(character, pixelSize);
+    return font_->glyph(drawnAs(character), pixelSize);
 }
 
 std::string SdlGraphics::encodePng(const Bitmap& bitmap) {
