@@ -9,6 +9,7 @@ namespace {
 constexpr int SECONDS_BETWEEN_SUBSCRIPTIONS = 60;
 /// The first that the descriptor names holds.
 constexpr const char* ENVIRONMENTS[] = {"production", "development"};
+constexpr const char* COMMENTED_OUT_FIRST[] = {"development", "production"};
 
 } // namespace
 
@@ -25,14 +26,16 @@ KwPushIOS::KwPushIOS(platform::Platform& platform, std::string app_id, std::stri
 std::optional<std::string> KwPushIOS::environmentOf(std::string descriptor) {
     for (const char* blank : {"\n", "\r", "\t", " ", "\u3000"})
         descriptor = toolkit::MyUtil::xReplace(descriptor, blank, "");
-    for (const std::string environment : ENVIRONMENTS) {
-        const std::string entry = "<string>" + environment + "</string>";
-        const std::string commentedOut = "<!--" + entry + "-->";
+    const auto entry = [](const std::string& environment) { return "<string>" + environment + "</string>"; };
+    // Entries that are commented out go first, all of them before any is looked for.
+    for (const char* environment : COMMENTED_OUT_FIRST) {
+        const std::string commentedOut = "<!--" + entry(environment) + "-->";
         if (const auto at = descriptor.find(commentedOut); at != std::string::npos)
             descriptor.erase(at, commentedOut.size());
-        if (descriptor.find(entry) != std::string::npos)
-            return environment;
     }
+    for (const char* environment : ENVIRONMENTS)
+        if (descriptor.find(entry(environment)) != std::string::npos)
+            return environment;
     return std::nullopt;
 }
 

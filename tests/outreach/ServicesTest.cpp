@@ -78,6 +78,8 @@ TEST(Push, TheDescriptorNamesTheEnvironment) {
         {"<string>development</string><string>\tproduction　</string>", "production"},
         {"<!-- <string>production</string> -->\r\n<string>development</string>", "development"},
         {"<!-- <string>development</string> -->", std::nullopt},
+        // Both commented-out entries go before any entry is looked for.
+        {"<string>produ<!--<string>development</string>-->ction</string>", "production"},
     };
     for (const auto& [descriptor, environment] : cases)
         EXPECT_EQ(KwPushIOS::environmentOf(descriptor), environment) << descriptor;

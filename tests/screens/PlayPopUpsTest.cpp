@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "adverts/Ad.h"
+#include "adverts/AdManager.h"
 #include "display/ClipLibrary.h"
 #include "script/Pro.h"
 #include "stage/CommentPopController.h"
@@ -37,6 +38,7 @@ TEST_F(PlayPopUps, SettingsLeadOnAndHideTheReviewWithoutAServer) {
     std::vector<SceneId> asked;
     services().toSceneVideoVisChecker = [&](SceneId id) { asked.push_back(id); };
     stage::SettingController menu(services(), clip("settingView"), *stack, clip("PopUps"));
+    services().adManager.checkOKFlg = true; // Too late for this menu.
     menu.startShowPop();
     EXPECT_FALSE(driver().shows("settingView.myAppButton"));
 
@@ -50,6 +52,19 @@ TEST_F(PlayPopUps, SettingsLeadOnAndHideTheReviewWithoutAServer) {
     tap("SharePop.toClose");
     tap("settingView.closeButton");
     EXPECT_FALSE(driver().shows("settingView"));
+}
+
+TEST_F(PlayPopUps, SettingsBuiltAfterTheAdvertCheckOpenTheReviewAndTheAppWall) {
+    services().adManager.checkOKFlg = true;
+    stage::SettingController menu(services(), clip("settingView"), *stack, clip("PopUps"));
+    menu.startShowPop();
+    settle();
+    tap("settingView.myAppButton");
+    EXPECT_THAT(platform().system().openedUrls,
+                testing::ElementsAre(services().settings.apiUrl("/api_v1/review.php?app_id=139")));
+    EXPECT_TRUE(driver().shows("settingView")) << "the menu stays open";
+    tap("settingView.osusumeJisha");
+    EXPECT_TRUE(services().adManager._is_disp_jishaWall());
 }
 
 TEST_F(PlayPopUps, AResultsCardHasNoReplayAndReportsItsClosingOnce) {
