@@ -15,9 +15,14 @@ ReplayController::ReplayController(frame::Services& services, display::Clip& rep
                                    toolkit::PopupView& popupView)
     : services_(services), replayPop_(replayPop), replayView_(replayPop.clip("replayView")),
       popupView_(popupView) {
-    auto& clicks = services.myClickManager;
-    clicks.addEventListener(replayView_.clip("replayButton"), lifetime_, [this] { onReplayButton(); });
-    clicks.addEventListener(replayView_.clip("backButton"), lifetime_, [this] { onBackButton(); });
+    const auto add = [&](const char* name, void (ReplayController::*handler)()) {
+        display::Clip& button = replayView_.clip(name);
+        // The whole button is the target, whichever of its parts the finger lands on.
+        button.setTouchChildren(false);
+        services.myClickManager.addEventListener(button, lifetime_, [this, handler] { (this->*handler)(); });
+    };
+    add("replayButton", &ReplayController::onReplayButton);
+    add("backButton", &ReplayController::onBackButton);
 }
 
 void ReplayController::startShowPop(int stageNo, int endNo) {

@@ -87,6 +87,23 @@ TEST_F(Stages, ASpecialStageNeedsEveryOneOfItsEndings) {
     EXPECT_TRUE(pro.specialStageCheck(13));
     EXPECT_THAT(pro.specialStageJouken(14), IsEmpty());
     EXPECT_FALSE(pro.specialStageCheck(14));
+
+    // A stage that opens by a clear is no special stage, even with every ending seen.
+    progress->setEndstatus(5, 1);
+    EXPECT_FALSE(pro.specialStageCheck(5));
+    EXPECT_TRUE(pro.specialStageCheck(6));
+    for (const int stageNo : {0, 1, 5, 7, 8, 10, 11})
+        EXPECT_TRUE(Pro::nonSpecialStageCheck(stageNo)) << stageNo;
+    for (const int stageNo : {6, 9, 12, 13, 14})
+        EXPECT_FALSE(Pro::nonSpecialStageCheck(stageNo)) << stageNo;
+}
+
+TEST(LastStage, EachEndingBelongsToOneHeroine) {
+    const std::pair<int, int> bounds[] = {{1, 1},  {5, 1},  {6, 2},  {9, 2},   {10, 3},  {14, 3}, {15, 4},
+                                          {17, 4}, {18, 5}, {22, 5}, {23, 12}, {24, 7},  {27, 7}, {28, 8},
+                                          {30, 8}, {31, 9}, {32, 9}, {33, 10}, {37, 10}, {38, 1}, {0, 1}};
+    for (const auto& [endNo, heroine] : bounds)
+        EXPECT_EQ(Pro::lastKanojoNo(endNo), heroine) << endNo;
 }
 
 TEST(TextFiles, ArriveBetweenFramesWithUniformLineBreaksAndTrimmedEnds) {
