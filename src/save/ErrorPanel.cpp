@@ -17,13 +17,13 @@ constexpr Color PLUM = 0x2B1A3A;
 constexpr Color PINK = 0xF0508F;
 constexpr Color GOLD = 0xFFD35E;
 
-constexpr double MARGIN = 50;
-constexpr double MESSAGE_WIDTH = 540;
+constexpr double MARGIN = 40;
+constexpr double MESSAGE_WIDTH = 560;
 constexpr double BUTTON_X = 100;
 constexpr double PADDING = 20; ///< What a field is larger than its text.
-constexpr double FONT_SIZE = 24;
+constexpr double FONT_SIZE = 21;
 constexpr double LEADING = 1.35;
-constexpr double SPACING = -1.6; ///< Set tight, so that the usual line of 24 characters fits.
+constexpr double SPACING = -1.6; ///< Set tight, so that the usual line of 28 characters fits.
 
 constexpr double STRIP_HEIGHT = 26;
 constexpr double STRIP_EDGE = 6;
