@@ -58,6 +58,33 @@ TEST_F(SlotTest, ARectangleStartsOnlyAtAGuideAndMayForgoItsReload) {
     EXPECT_THAT(shown(), ElementsAre(Rect{95, 300, 450, 375}));
     EXPECT_THAT(requested("&width=450"), SizeIs(1));
     EXPECT_THROW(Ad(*manager, "http://maker.test/", 29, 1, 1), std::invalid_argument);
+
+    // A guide that lies too far out, or has no size, does not start a slot either.
+    const Rect misplaced[] = {
+        {-201, 300, 450, 375}, {95, -201, 450, 375}, {95, 300, 0, 375}, {95, 300, 450, 0}};
+    for (const Rect& area : misplaced) {
+        Ad& other = manager->addRectangle(540);
+        display::Box box({0, 0, area.width, area.height}, 0);
+        box.setPosition(area.x, area.y);
+        other._start(box);
+        EXPECT_FALSE(other.StartFlg()) << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height;
+    }
+}
+
+TEST_F(SlotTest, TheReloadPeriodIsCountedInWholeTicksOfTenSeconds) {
+    launch();
+    display::Box guide({0, 0, 100, 100}, 0);
+    for (const auto& [seconds, ticks] : {std::pair{30, 3}, {45, 4}, {60, 6}}) {
+        SCOPED_TRACE(seconds);
+        manager->reload_sec = seconds;
+        const int width = 300 + seconds; // Tells the slots' addresses apart.
+        manager->addRectangle(width)._start(guide);
+        const auto loads = [&] { return requested("&width=" + std::to_string(width)).size(); };
+        driver.millis(ticks * 10'000 - 500);
+        EXPECT_EQ(loads(), 1u);
+        driver.millis(1000);
+        EXPECT_EQ(loads(), 2u);
+    }
 }
 
 TEST_F(SlotTest, ReloadsOnItsPeriodAndOnlyWhileStarted) {

@@ -78,6 +78,17 @@ TEST_F(SurfacesTest, TheOwnAdvertGivesTheScreenBackWhateverBecomesOfItsPage) {
         manager->_stop_jishaZengamen();
     }
 
+    // One that has failed is not asked to load again.
+    answers[OWN_PATH] = WebResponse{404, page("広告").body};
+    manager->_start_jishaZengamen();
+    driver.millis(100);
+    const std::size_t asked = requested(OWN_PATH).size();
+    manager->_start_jishaZengamen();
+    driver.millis(3000);
+    EXPECT_EQ(requested(OWN_PATH).size(), asked);
+    EXPECT_THAT(shown(), ElementsAre(FOOTER));
+    manager->_stop_jishaZengamen();
+
     settings.domain = "gone.invalid"; // The load cannot even start.
     manager->_start_jishaZengamen();
     EXPECT_THAT(shown(), ElementsAre(FOOTER));

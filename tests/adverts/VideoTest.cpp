@@ -226,6 +226,16 @@ TEST(Video, AFailingClientIsPassedOver) {
     }
 }
 
+TEST(Video, NendsTwoVideosStartApart) {
+    VideoRig rig;
+    rig.puppets.failingCall = "nend start ZI KI";
+    rig.configurePuppets("nend_key_and=K&nend_zone_and=Z&nend_per_and=50&nend_key_and_inter=KI"
+                         "&nend_zone_and_inter=ZI&nend_per_and_inter=50");
+    EXPECT_FALSE(rig.play(VideoMode::Interstitial));
+    ASSERT_TRUE(rig.play());
+    EXPECT_EQ(rig.puppets.calls.back(), "nend show");
+}
+
 TEST(Video, OneThatNeverEndsIsGivenUpAndCannotEndTheNext) {
     VideoRig rig;
     rig.configurePuppets(keysOf("nend") + keysOf("maio", VideoMode::Interstitial));
