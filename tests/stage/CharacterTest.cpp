@@ -111,6 +111,14 @@ TEST_F(CharacterTest, SpecialPicturesCarryOverAndGiveWay) {
     EXPECT_EQ(picture(1).clip("inherit").currentFrame(), inherited + 1);
     run(R"(["restore", 1], ["restore", 1])");
     EXPECT_EQ(picture(1).className(), "SPChara1");
+    // Put back, the picture no longer counts as the one in front, so the same row builds it afresh.
+    run(R"(["SPForegroundChara", 2, 1, 4])");
+    EXPECT_EQ(picture(1).currentFrame(), 1);
+    EXPECT_EQ(picture(1).clip("chara2").currentFrame(), 4);
+
+    // A second special picture stands in for the first, which is what comes back.
+    run(R"(["SPChara", 2, 1], ["SPChara", 2, 2], ["restore", 2])");
+    EXPECT_EQ(picture(2).className(), "SPChara1");
 }
 
 TEST_F(CharacterTest, ARollbackRestoresTheSpecialRecordsAndStopsAMove) {
