@@ -62,6 +62,43 @@ TEST_F(PlayScene, AStageIsPlayedFromTheTitleStaysClearedAndIsReplayedFromTheColl
     EXPECT_EQ(driver().find("CollectionScene"), collection);
 }
 
+/// A replay decides before the hidden story, and the hidden story before the curtain.
+TEST_F(PlayScene, EachWayInOpensOnItsOwnStoryAndMusic) {
+    const struct {
+        const char* what;
+        int stageNo;
+        bool hiddenOpen;
+        int replayOf; ///< 0 for a visit from stage select.
+        const char* firstLine;
+        const char* music; ///< Nothing for silence.
+    } cases[] = {
+        {"the hidden story, while it is open", 11, true, 0, "ひとりの夜", nullptr},
+        {"stage 11 while it is shut", 11, false, 0, "前置き", "FilmSound"},
+        {"a replay of the hidden ending", 11, false, 10, "ひとりの夜", nullptr},
+        {"a replay of another ending, while the hidden story is open", 11, true, 3, "本編", "VSBGM"},
+        {"a replay of ending 10 of another stage", 6, false, 10, "本編", "VSOLDBGM"},
+    };
+    for (const auto& way : cases) {
+        SCOPED_TRACE(way.what);
+        load({.stageNo = way.stageNo,
+              .routes = {{1, {{line("本編")}, {2, 3}}},
+                         {2, {{option("三"), command("BAD", "3")}}},
+                         {3, {{option("十"), command("BAD", "10")}}},
+                         {15, {{line("ひとりの夜"), command("BAD", "10")}}}}});
+        progress().setHiddenStageFlg(way.hiddenOpen);
+        if (way.replayOf != 0)
+            replay(way.replayOf);
+        else
+            enter();
+        EXPECT_EQ(driver().shows("curtainView"), std::string_view(way.firstLine) == "前置き");
+        EXPECT_FALSE(services().pro.isAlbumMode) << "the next visit is an ordinary one";
+        expectLine(way.firstLine);
+        EXPECT_EQ(driver().shows("backButton"), way.replayOf != 0);
+        for (const char* music : {"FilmSound", "VSBGM", "VSOLDBGM"})
+            EXPECT_EQ(isPlaying(music), way.music && std::string_view(way.music) == music) << music;
+    }
+}
+
 TEST_F(PlayScene, AReplaySavesNothingAndCanBeRepeatedOrLeft) {
     load(twoRounds());
     const auto progressNow = [&] {
