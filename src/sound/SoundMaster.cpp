@@ -10,9 +10,10 @@ constexpr const char* SOUND_OFF_KEY = "soundNg";
 constexpr const char* MUSIC_OFF_KEY = "bgmNg";
 constexpr int BEACH_STAGE = 6;
 
-/// Turns a saved switch over; true if it now stands at off.
+/// Turns a saved switch over; true if it now stands at off. Only 1 is off, as the switch is read, so a damaged
+/// value turns to off at the first tap instead of to on again.
 bool turnOver(save::MySqlLite& so, const char* key) {
-    const bool off = so.getInt(key) == 0;
+    const bool off = so.getInt(key) != 1;
     so.data[key] = off ? 1 : 0;
     so.flush();
     return off;

@@ -204,6 +204,11 @@ TEST_F(Sound, TheSavedSwitchSilencesEverythingFromTheStart) {
     EXPECT_EQ(volume(), 0);
     master.muteSet();
     EXPECT_EQ(volume(), 0.6);
+
+    // A damaged switch reads as on, so the first tap turns it off.
+    so->data["soundNg"] = "2";
+    master.changeSoundOnOff();
+    EXPECT_FALSE(master.checkSoundOnOff());
 }
 
 TEST_F(Sound, ARepeaterSoundsAtOnceAndThenAfterEachInterval) {
