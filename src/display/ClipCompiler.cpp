@@ -10,7 +10,7 @@ namespace display {
 namespace {
 
 constexpr int MAX_VARIANT_DEPTH = 16;
-constexpr std::size_t MOST_KEPT = 900;
+constexpr std::size_t MOST_KEPT = 1500;
 
 Json parse(const ClipSource& clip) {
     try {
@@ -108,12 +108,19 @@ Json ClipCompiler::resolve(const ClipSource& clip, int depth) {
 }
 
 void ClipCompiler::forgetOldest() {
+    // A definition that a clip still holds frees nothing when it is forgotten, and would only be compiled
+    // again.
+    const auto unused = [](const auto& entry) { return entry.second.definition.use_count() == 1; };
     std::vector<std::int64_t> requests;
-    for (const auto& [key, compiled] : compiled_)
-        requests.push_back(compiled.lastRequest);
-    const auto oldestKept = requests.begin() + MOST_KEPT / 4;
+    for (const auto& entry : compiled_)
+        if (unused(entry))
+            requests.push_back(entry.second.lastRequest);
+    if (requests.empty())
+        return;
+    const auto oldestKept = requests.begin() + std::min(MOST_KEPT / 4, requests.size() - 1);
     std::ranges::nth_element(requests, oldestKept);
-    std::erase_if(compiled_, [&](const auto& entry) { return entry.second.lastRequest < *oldestKept; });
+    std::erase_if(compiled_,
+                  [&](const auto& entry) { return unused(entry) && entry.second.lastRequest < *oldestKept; });
     art_.forgetUnused();
 }
 
