@@ -3,6 +3,7 @@
 #include "display/Transform.h"
 #include "platform/Graphics.h"
 
+#include <string>
 #include <vector>
 
 namespace display {
@@ -22,7 +23,7 @@ struct Projection {
 };
 
 /// Something that never changes and can be turned into pixels at any scale: a drawing, a laid-out text, a
-/// bitmap. Nodes share images, and the raster cache knows them by their address.
+/// bitmap. Nodes share images, and the raster cache knows them by their address, or by their likeness.
 class Image {
 public:
     virtual ~Image() = default;
@@ -38,8 +39,13 @@ public:
     virtual void rasterise(const Projection& projection, const PixelRect& window, platform::Bitmap& result,
                            std::vector<platform::SvgJob>& jobs) const = 0;
 
+    /// Images of one likeness draw the same pixels, so a raster of one serves them all, even after it is gone.
+    /// Empty for an image that is only like itself.
+    const std::string& likeness() const { return likeness_; }
+
 protected:
     Rect bounds_;
+    std::string likeness_;
 };
 
 } // namespace display

@@ -34,8 +34,12 @@ std::size_t bytesOf(const RasterCache::Entry& entry) {
 
 } // namespace
 
-RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, Projection wanted,
-                                     const Rect& needed, bool exact) {
+RasterCache::Record& RasterCache::recordOf(const std::shared_ptr<const Image>& image) {
+    if (!image->likeness().empty()) {
+        Record& record = alike_[image->likeness()];
+        record.image = image;
+        return record;
+    }
     Record& record = records_[image.get()];
     if (record.image.expired()) {
         // A new image, perhaps at the address of one that is gone.
@@ -43,6 +47,12 @@ RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, 
             bytes_ -= bytesOf(stale);
         record = {image};
     }
+    return record;
+}
+
+RasterCache::Entry RasterCache::find(const std::shared_ptr<const Image>& image, Projection wanted,
+                                     const Rect& needed, bool exact) {
+    Record& record = recordOf(image);
 
     const auto distance = [&](const Entry& entry) { return std::abs(entry.projection.scale - wanted.scale); };
     Entry* standIn = nullptr;
@@ -98,11 +108,17 @@ void RasterCache::finishFrame() {
 }
 
 void RasterCache::evict() {
+    // A raster kept by likeness stays useful after its image is gone; one kept by address does not.
+    const auto stale = [](const Record& record, bool alike) { return !alike && record.image.expired(); };
     std::vector<std::pair<std::int64_t, std::size_t>> ages;
-    for (const auto& [address, record] : records_)
-        for (const Entry& entry : record.entries)
-            if (!record.image.expired())
-                ages.emplace_back(entry.lastUsed, bytesOf(entry));
+    const auto age = [&](const auto& records, bool alike) {
+        for (const auto& [key, record] : records)
+            if (!stale(record, alike))
+                for (const Entry& entry : record.entries)
+                    ages.emplace_back(entry.lastUsed, bytesOf(entry));
+    };
+    age(records_, false);
+    age(alike_, true);
     std::ranges::sort(ages, std::greater());
 
     // Some room is made to spare. Whatever this frame shows stays, even over the budget.
@@ -116,15 +132,19 @@ void RasterCache::evict() {
     }
 
     bytes_ = 0;
-    for (auto place = records_.begin(); place != records_.end();) {
-        Record& record = place->second;
-        std::erase_if(record.entries, [&](const Entry& entry) {
-            return record.image.expired() || entry.lastUsed < oldestKept;
-        });
-        for (const Entry& entry : record.entries)
-            bytes_ += bytesOf(entry);
-        place = record.entries.empty() ? records_.erase(place) : std::next(place);
-    }
+    const auto drop = [&](auto& records, bool alike) {
+        for (auto place = records.begin(); place != records.end();) {
+            Record& record = place->second;
+            std::erase_if(record.entries, [&](const Entry& entry) {
+                return stale(record, alike) || entry.lastUsed < oldestKept;
+            });
+            for (const Entry& entry : record.entries)
+                bytes_ += bytesOf(entry);
+            place = record.entries.empty() ? records.erase(place) : std::next(place);
+        }
+    };
+    drop(records_, false);
+    drop(alike_, true);
 }
 
 } // namespace display

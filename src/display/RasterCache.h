@@ -4,6 +4,7 @@
 #include "display/Image.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace display {
@@ -13,6 +14,7 @@ namespace display {
 /// A picture at rest is rasterised at exactly its scale and angle, so it is sharp at any window size and is
 /// drawn by copying. One that is growing, shrinking or turning borrows a raster of a similar scale until it has
 /// stood still for a frame. Of a large picture only the part in view is rasterised, until it starts to move.
+/// Pictures that are made afresh each time they appear, as texts are, keep their rasters by likeness.
 class RasterCache {
 public:
     struct Entry {
@@ -41,6 +43,7 @@ private:
         std::vector<std::pair<std::int64_t, Projection>> missed; ///< What lately had no raster, and when.
     };
 
+    Record& recordOf(const std::shared_ptr<const Image>& image);
     Entry& add(Record& record, const Image& image, const Projection& projection, const Rect& region);
     void evict();
 
@@ -49,6 +52,7 @@ private:
     std::size_t bytes_ = 0;
     std::int64_t frame_ = 1;
     std::unordered_map<const Image*, Record> records_;
+    std::unordered_map<std::string, Record> alike_;
     std::vector<platform::SvgJob> jobs_;
     std::vector<std::shared_ptr<Raster>> unfinished_;
 };

@@ -11,6 +11,8 @@ namespace {
 
 /// The share of the font's square that stands above the baseline.
 constexpr double ASCENT = 0.88;
+/// Stands for a missing colour in a text's likeness; colours have no bits above the lowest 24.
+constexpr Color NO_COLOR = 0xFF000000;
 
 double alignedStart(double start, double room, double extent, Align align) {
     return start + (room - extent) * static_cast<int>(align) / 2;
@@ -18,32 +20,79 @@ double alignedStart(double start, double room, double extent, Align align) {
 
 /// For each pixel, how far its centre is from the edge of the paint, up to a little over `reach`. Growing the
 /// letters by distance gives an outline of any thickness with round corners and no holes.
+///
+/// Each pixel learns its nearest painted pixel from the neighbours that have already learnt theirs, in one pass
+/// down the picture and one back up. A painted pixel's edge lies inside it by its coverage, so a faint rim
+/// pixel counts as further away than a solid one. This costs the same for any thickness, where stamping a disc
+/// around every rim pixel grew with its square.
 std::vector<float> distancesFromPaint(const Bitmap& paint, double reach) {
-    const int radius = static_cast<int>(std::ceil(reach)) + 1;
-    std::vector<float> ring;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            ring.push_back(static_cast<float>(std::hypot(dx, dy)));
-
-    std::vector<float> distances(paint.pixels.size(), static_cast<float>(radius + 1));
-    const auto solid = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < paint.width && y < paint.height && paint.at(x, y) >> 24 == 255;
+    const auto farthest = static_cast<float>(std::ceil(reach) + 2);
+    const int width = paint.width;
+    const int height = paint.height;
+    // Each pixel's nearest painted pixel so far, and how deep that one's edge lies inside it.
+    struct Nearest {
+        std::int32_t x = -1;
+        std::int32_t y = -1;
+        float depth = 0;
     };
-    for (int y = 0; y < paint.height; ++y) {
-        for (int x = 0; x < paint.width; ++x) {
-            const auto coverage = static_cast<float>(paint.at(x, y) >> 24) / 255;
-            if (coverage == 0)
-                continue;
-            // Only the rim of a letter can be the nearest paint of a pixel outside it.
-            const bool inside = solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1);
-            const PixelRect near = PixelRect{x, y, 1, 1}.grown(inside ? 0 : radius).intersection(paint.area());
-            for (int row = near.y; row < near.bottom(); ++row) {
-                const float* from = &ring[(row - y + radius) * (2 * radius + 1) + near.x - x + radius];
-                float* to = &distances[static_cast<std::size_t>(row) * paint.width + near.x];
-                for (int i = 0; i < near.width; ++i)
-                    to[i] = std::min(to[i], from[i] + 0.5F - coverage);
-            }
+    std::vector<float> distances(paint.pixels.size(), farthest);
+    std::vector<Nearest> nearest(paint.pixels.size());
+    for (std::size_t i = 0; i < paint.pixels.size(); ++i) {
+        if (const auto coverage = paint.pixels[i] >> 24; coverage > 0) {
+            const auto depth = 0.5F - static_cast<float>(coverage) / 255;
+            nearest[i] = {static_cast<std::int32_t>(i % width), static_cast<std::int32_t>(i / width), depth};
+            distances[i] = depth;
         }
+    }
+
+    // A solid pixel is its own nearest, and nothing is nearer.
+    constexpr float SOLID = -0.5F;
+    const auto learnFrom = [&](int x, int y, std::size_t here, std::size_t from) {
+        const Nearest& source = nearest[from];
+        if (source.x < 0 || distances[here] == SOLID ||
+            (source.x == nearest[here].x && source.y == nearest[here].y))
+            return;
+        const auto dx = static_cast<float>(x - source.x);
+        const auto dy = static_cast<float>(y - source.y);
+        if (const float distance = std::sqrt(dx * dx + dy * dy) + source.depth; distance < distances[here]) {
+            distances[here] = distance;
+            nearest[here] = source;
+        }
+    };
+    const auto w = static_cast<std::size_t>(width);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = y * w;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t here = row + x;
+            if (y > 0) {
+                if (x > 0)
+                    learnFrom(x, y, here, here - w - 1);
+                learnFrom(x, y, here, here - w);
+                if (x + 1 < width)
+                    learnFrom(x, y, here, here - w + 1);
+            }
+            if (x > 0)
+                learnFrom(x, y, here, here - 1);
+        }
+        for (int x = width - 2; x >= 0; --x)
+            learnFrom(x, y, row + x, row + x + 1);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const std::size_t row = y * w;
+        for (int x = width - 1; x >= 0; --x) {
+            const std::size_t here = row + x;
+            if (y + 1 < height) {
+                if (x + 1 < width)
+                    learnFrom(x, y, here, here + w + 1);
+                learnFrom(x, y, here, here + w);
+                if (x > 0)
+                    learnFrom(x, y, here, here + w - 1);
+            }
+            if (x + 1 < width)
+                learnFrom(x, y, here, here + 1);
+        }
+        for (int x = 1; x < width; ++x)
+            learnFrom(x, y, row + x, row + x - 1);
     }
     return distances;
 }
@@ -77,6 +126,31 @@ TextImage::TextImage(const TextLayout& layout, TextStyle style, const Rect& box,
     if (style_.shadow)
         reach_ += std::max(std::abs(style_.shadow->offset.x), std::abs(style_.shadow->offset.y));
     bounds_ = bounds_.grown(reach_);
+
+    // Everything that the pixels depend on, byte for byte.
+    const auto add = [this](const auto& value) {
+        likeness_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(letters_.size());
+    for (const auto& [letter, pen] : letters_) {
+        add(letter.character);
+        add(letter.color);
+        add(letter.size);
+        add(pen.x);
+        add(pen.y);
+    }
+    add(style_.bottomColor.value_or(NO_COLOR));
+    add(style_.outlines.size());
+    for (const auto& [color, width] : style_.outlines) {
+        add(color);
+        add(width);
+    }
+    add(style_.shadow.has_value());
+    if (style_.shadow) {
+        add(style_.shadow->color);
+        add(style_.shadow->offset.x);
+        add(style_.shadow->offset.y);
+    }
 }
 
 Bitmap TextImage::paintLetters(double scale, const PixelRect& window) const {

@@ -96,6 +96,23 @@ TEST_F(Drawing, ThePictureCacheKeepsToItsBudget) {
     }
 }
 
+TEST_F(Drawing, ATextMadeAgainIsDrawnFromTheRasterOfTheOneBefore) {
+    RasterCache cache(platform.graphics());
+    const auto rasterOf = [&](const char* text, Color color) {
+        TextField field(platform.graphics(), {.color = color, .outlines = {{0xFFFFFF, 4}}});
+        field.setText(text);
+        const auto& image = field.image();
+        const auto raster = cache.find(image, {2}, image->bounds(), true).raster;
+        cache.finishFrame();
+        return raster;
+    };
+    const auto first = rasterOf("ポムれ！", 0xE8286F);
+    EXPECT_EQ(rasterOf("ポムれ！", 0xE8286F), first);
+    EXPECT_NE(rasterOf("ポムれ！", 0x3B2337), first);
+    EXPECT_NE(rasterOf("ポムれ?", 0xE8286F), first);
+    EXPECT_EQ(rasterOf("ポムれ！", 0xE8286F), first);
+}
+
 TEST_F(Drawing, ASnapshotSurvivesBeingSavedAsPng) {
     const platform::Bitmap picture = stage.snapshot(*library.make("Sunburst"), {-40, -30, 80, 60}, 2);
     EXPECT_EQ(picture.width, 160);
