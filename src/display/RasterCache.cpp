@@ -108,43 +108,46 @@ void RasterCache::finishFrame() {
 }
 
 void RasterCache::evict() {
-    // A raster kept by likeness stays useful after its image is gone; one kept by address does not.
-    const auto stale = [](const Record& record, bool alike) { return !alike && record.image.expired(); };
-    std::vector<std::pair<std::int64_t, std::size_t>> ages;
-    const auto age = [&](const auto& records, bool alike) {
-        for (const auto& [key, record] : records)
-            if (!stale(record, alike))
-                for (const Entry& entry : record.entries)
-                    ages.emplace_back(entry.lastUsed, bytesOf(entry));
+    // Rasters of pictures on show, or that may be shown again, are kept newest first. A raster kept by likeness
+    // after its image is gone comes after all of those, and one kept by address is of no more use.
+    using Rank = std::pair<bool, std::int64_t>;
+    const auto rankOf = [](const Record& record, const Entry& entry) {
+        return Rank{!record.image.expired(), entry.lastUsed};
     };
-    age(records_, false);
-    age(alike_, true);
-    std::ranges::sort(ages, std::greater());
+    std::vector<std::pair<Rank, std::size_t>> ranks;
+    for (const auto& [address, record] : records_)
+        if (!record.image.expired())
+            for (const Entry& entry : record.entries)
+                ranks.emplace_back(rankOf(record, entry), bytesOf(entry));
+    for (const auto& [likeness, record] : alike_)
+        for (const Entry& entry : record.entries)
+            ranks.emplace_back(rankOf(record, entry), bytesOf(entry));
+    std::ranges::sort(ranks, std::greater());
 
     // Some room is made to spare. Whatever this frame shows stays, even over the budget.
-    std::int64_t oldestKept = 0;
+    Rank lowestKept{false, 0};
     std::size_t kept = 0;
-    for (const auto& [lastUsed, size] : ages) {
+    for (const auto& [rank, size] : ranks) {
         if ((kept += size) > budget_ - budget_ / 8) {
-            oldestKept = std::min(lastUsed + 1, frame_);
+            lowestKept = std::min(Rank{rank.first, rank.second + 1}, Rank{true, frame_});
             break;
         }
     }
 
     bytes_ = 0;
-    const auto drop = [&](auto& records, bool alike) {
+    const auto drop = [&](auto& records, bool byAddress) {
         for (auto place = records.begin(); place != records.end();) {
             Record& record = place->second;
             std::erase_if(record.entries, [&](const Entry& entry) {
-                return stale(record, alike) || entry.lastUsed < oldestKept;
+                return (byAddress && record.image.expired()) || rankOf(record, entry) < lowestKept;
             });
             for (const Entry& entry : record.entries)
                 bytes_ += bytesOf(entry);
             place = record.entries.empty() ? records.erase(place) : std::next(place);
         }
     };
-    drop(records_, false);
-    drop(alike_, true);
+    drop(records_, true);
+    drop(alike_, false);
 }
 
 } // namespace display
