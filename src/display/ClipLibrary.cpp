@@ -106,6 +106,40 @@ void ClipLibrary::check(std::string_view name) {
     }
 }
 
+void ClipLibrary::prepare(std::string_view name) {
+    toPrepare_.clear();
+    preparing_.clear();
+    prepared_.clear();
+    preparedNames_.clear();
+    toPrepare_.push_back(&preparedNames_.emplace_back(
+        ChildDefinition{.content = ChildDefinition::Reference{std::string(name)}}));
+}
+
+std::size_t ClipLibrary::prepareSome(int count) {
+    while (count > 0 && !toPrepare_.empty()) {
+        const ChildDefinition* child = toPrepare_.back();
+        toPrepare_.pop_back();
+        std::shared_ptr<const ClipDefinition> inner;
+        try {
+            inner = follow(*compiler_, *child);
+        } catch (const Error&) {
+            // Making the clip will say what is wrong, and through which clips it was reached.
+        }
+        if (!inner || !prepared_.insert(inner.get()).second)
+            continue;
+        --count;
+        preparing_.push_back(inner);
+        for (const ChildDefinition& grandchild : inner->children)
+            toPrepare_.push_back(&grandchild);
+    }
+    if (toPrepare_.empty()) {
+        // The compiler keeps what is worth keeping; held here, none of it could be forgotten.
+        preparing_.clear();
+        prepared_.clear();
+    }
+    return toPrepare_.size();
+}
+
 void ClipLibrary::checkDefinition(const std::shared_ptr<const ClipDefinition>& definition) {
     if (checked_.contains(definition))
         return;

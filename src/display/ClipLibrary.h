@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -36,6 +37,13 @@ public:
     /// Throws unless everything on every frame of the clip can be built and every script can run.
     void check(std::string_view name);
 
+    /// Starts to compile a clip and all that it holds, so that making it later only builds nodes. The work is
+    /// done by `prepareSome`, a little at a time, so that no frame has to wait for all of it. What an earlier
+    /// call left undone is dropped.
+    void prepare(std::string_view name);
+    /// Compiles up to `count` more of what `prepare` asked for. Answers how many are still to be looked at.
+    std::size_t prepareSome(int count);
+
     platform::Graphics& graphics() const { return graphics_; }
 
     /// Plays the sound that a frame script cues.
@@ -54,6 +62,11 @@ private:
     std::unique_ptr<ArtLibrary> art_;
     std::unique_ptr<ClipCompiler> compiler_;
     std::set<std::shared_ptr<const ClipDefinition>> checked_;
+    /// What `prepare` has still to look at, with the clips that hold it, and those already looked at.
+    std::deque<ChildDefinition> preparedNames_;
+    std::vector<const ChildDefinition*> toPrepare_;
+    std::vector<std::shared_ptr<const ClipDefinition>> preparing_;
+    std::set<const ClipDefinition*> prepared_;
     int depth_ = 0;
 };
 

@@ -20,6 +20,9 @@ constexpr std::size_t MAX_WAITING = 2;
 constexpr int COVER_FRAME = 2;
 constexpr int SWAP_FRAME = 10;
 constexpr int HOLD_FRAME = 11;
+/// Clips of the coming scene compiled on each frame that the loading clip covers, so that building the scene
+/// does not have to compile them all in one frame.
+constexpr int PREPARED_EACH_FRAME = 12;
 
 /// A scene's fault must not leave the rest of the app half suspended or half resumed.
 void callIgnoringErrors(toolkit::IFScene& scene, void (toolkit::IFScene::*operation)()) {
@@ -98,6 +101,8 @@ void SceneController::sceneChange(bool returning, bool interAD_display) {
                 nextDemand_.seconds > 0 ? nextDemand_.seconds : standingDemand_.seconds},
                services_.settings.fps);
     check_ = services_.platform.loop().frame.connect([this] { fpsCheck(); });
+    if (!returning)
+        services_.library.prepare(sceneName(*current_.id));
     services_.stage.root().addChild(loading_);
     loading_->gotoAndPlay(COVER_FRAME);
     services_.soundMaster.sm.no_play_del_all();
@@ -109,8 +114,10 @@ void SceneController::fpsCheck() {
     gate_.countFrame();
 
     if (phase_ == Phase::Covering) {
-        if (loading_->currentFrame() < SWAP_FRAME)
+        if (loading_->currentFrame() < SWAP_FRAME) {
+            services_.library.prepareSome(PREPARED_EACH_FRAME);
             return;
+        }
         loading_->stop();
         if (prepareFirstScene && !prepareFirstScene())
             return;

@@ -1,5 +1,6 @@
 #include "display/Error.h"
 #include "display/TextField.h"
+#include "platform/headless/TemporaryFolder.h"
 #include "support/StageFixture.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,32 @@ TEST_F(ClipFormat, AFaultNamesTheFileTheClipAndTheWord) {
         EXPECT_THAT(build, testing::ThrowsMessage<Error>(AllOf(HasSubstr("bad.json:2"), HasSubstr(word))))
             << body;
     }
+}
+
+TEST_F(ClipFormat, APreparedClipIsMadeWithoutReadingItsPicturesAgain) {
+    const platform::TemporaryFolder folder;
+    auto& files = platform.files();
+    files.write(folder.path() / "clips" / "prepared.json", R"({
+      "Outer": {"children": [{"clip": "Inner"}, {"clip": "Inner", "at": [9, 0]}, {"children": [{"clip": "Deep"}]}]},
+      "Inner": {"children": [{"art": "dots"}]},
+      "Deep": {"children": [{"art": "rings"}, {"clip": "Missing"}]},
+      "Other": {"children": [{"art": "blots"}]}})");
+    for (const char* name : {"dots", "rings", "blots"})
+        files.write(folder.path() / "art" / (std::string(name) + ".svg"),
+                    R"(<svg xmlns="http://www.w3.org/2000/svg"><circle r="5"/></svg>)");
+    library.addFolder(folder.path());
+
+    // A fault is left for making the clip to report.
+    library.prepare("Outer");
+    int calls = 1;
+    while (library.prepareSome(1) > 0)
+        ++calls;
+    EXPECT_GE(calls, 3);
+
+    for (const char* name : {"dots", "rings", "blots"})
+        files.remove(folder.path() / "art" / (std::string(name) + ".svg"));
+    EXPECT_THAT([&] { library.make("Outer"); }, testing::ThrowsMessage<Error>(HasSubstr("Missing")));
+    EXPECT_THAT([&] { library.make("Other"); }, testing::ThrowsMessage<Error>(HasSubstr("blots.svg")));
 }
 
 TEST_F(ClipFormat, EveryFrameOfEveryShippedClipBuilds) {
