@@ -18,6 +18,7 @@
 #include "toolkit/MyClickManager.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 
@@ -27,6 +28,9 @@ using toolkit::Settings;
 
 constexpr double PRESS_BRIGHTNESS = -0.3;
 constexpr int IDLE_ADVERT_SECONDS = 60;
+/// How much of the stage file is read on each frame before the first scene. The whole script takes some 60 ms
+/// to read on a desktop, which would freeze one frame; in parts it is read while the loading clip plays.
+constexpr std::size_t STAGE_FILE_BYTES_PER_FRAME = 128 * 1024;
 
 /// What everything else stands on. The store opens before the display is fitted or a clip is read: its error
 /// panel needs only the bare stage.
@@ -67,6 +71,7 @@ private:
     void reportInstall();
     void startFirstSwitch();
     bool prepareFirstScene();
+    bool readStageFile();
 
     platform::Platform& platform_;
     Settings settings_;
@@ -86,6 +91,8 @@ private:
     save::MyFileManager myFileManager_{so_, platform_.clock()};
     script::TextManager textManager_{platform_};
     script::Pro pro_{textManager_, myFileManager_};
+    std::optional<script::StageFileReader> stageReader_;
+    bool stageFileRefused_ = false;
     adverts::VideoRewardsPlus videoRewards_{adManager_};
 
     frame::Services services_{
@@ -180,23 +187,40 @@ void Main::Parts::startFirstSwitch() {
     sceneController_.toScene(frame::SceneId::TitleScene);
 }
 
-/// False while the stage file is still loading, and for good if it cannot be played.
+/// False while the stage file is still loading or being read, and for good if it cannot be played.
 bool Main::Parts::prepareFirstScene() {
     const std::string fileName = script::Pro::STAGE_FILE_NAME;
-    if (textManager_.isLoading(fileName))
+    if (stageFileRefused_ || textManager_.isLoading(fileName))
         return false;
-    adManager_.ad_id = myTW_.get_ad_id();
     try {
-        if (textManager_.getLoadText(fileName).empty())
-            throw script::StageFileError("the file is missing, unreadable or empty");
-        pro_.readAndConvertTextFile(fileName);
+        if (!readStageFile())
+            return false;
     } catch (const script::StageFileError& error) {
+        stageReader_.reset();
+        stageFileRefused_ = true;
         const platform::Path file = platform_.files().installDir() / "textfile" / fileName;
         platform_.system().warn("cannot play " + file.string() + ": " + error.what());
         platform_.system().quit(EXIT_FAILURE);
         return false;
     }
+    stageReader_.reset();
     textManager_.clearAllText();
+    return true;
+}
+
+/// Reads a part of the stage file; true once the whole of it is read and checked. Throws `StageFileError`.
+bool Main::Parts::readStageFile() {
+    const std::string fileName = script::Pro::STAGE_FILE_NAME;
+    if (!stageReader_) {
+        adManager_.ad_id = myTW_.get_ad_id();
+        const std::string_view text = textManager_.getLoadText(fileName);
+        if (text.empty())
+            throw script::StageFileError("the file is missing, unreadable or empty");
+        stageReader_.emplace(text);
+    }
+    if (!stageReader_->readSome(STAGE_FILE_BYTES_PER_FRAME))
+        return false;
+    pro_.stagesTextObject = stageReader_->finish();
     return true;
 }
 

@@ -114,14 +114,16 @@ void SceneController::fpsCheck() {
     gate_.countFrame();
 
     if (phase_ == Phase::Covering) {
+        // What the first scene needs is got ready on the covered frames too, a part on each.
+        if (prepareFirstScene && prepareFirstScene())
+            prepareFirstScene = nullptr;
         if (loading_->currentFrame() < SWAP_FRAME) {
             services_.library.prepareSome(PREPARED_EACH_FRAME);
             return;
         }
         loading_->stop();
-        if (prepareFirstScene && !prepareFirstScene())
+        if (prepareFirstScene)
             return;
-        prepareFirstScene = nullptr;
         swapScenes();
     }
 

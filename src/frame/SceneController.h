@@ -29,7 +29,7 @@ public:
 
     /// A later factory for the same scene replaces the earlier one.
     void registScence(SceneId id, Factory factory) { factories_[id] = std::move(factory); }
-    /// Asked on every frame on which the first scene could be built, until it answers true.
+    /// Asked on every frame of the first switch, until it answers true; the scene is not built before.
     std::function<bool()> prepareFirstScene;
 
     // The frame-rate gate: so many per cent of the frames within so many seconds.

@@ -2,6 +2,8 @@
 
 #include "script/StageCheck.h"
 
+#include <cstdint>
+
 namespace script {
 
 const TalkRow* findRow(const TalkTable& table, std::string_view talkName) {
@@ -34,8 +36,14 @@ std::span<const EffectRow> StageScript::effects(std::string_view talkName) const
 }
 
 StageFile StageFile::load(std::string_view json) {
+    return StageFileReader(json).finish();
+}
+
+StageFile StageFileReader::finish() {
     constexpr std::size_t MAX_LISTED = 20;
-    StageFile file = parse(json);
+    while (!readSome(SIZE_MAX)) {
+    }
+    StageFile file = std::move(file_);
     std::string message;
     std::size_t count = 0;
     for (const auto& [stageNo, stage] : file.stages_)

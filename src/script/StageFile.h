@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -69,7 +70,34 @@ public:
     const StageScript& stage(int stageNo) const;
 
 private:
+    friend class StageFileReader;
+
     std::map<int, StageScript> stages_;
+};
+
+/// Reads a stage file a part at a time, so that reading the whole game's script need not hold up one frame. It
+/// gives what `load` gives, faults and their messages included.
+class StageFileReader {
+public:
+    /// Finds the parts of the text, which must outlive the reader.
+    explicit StageFileReader(std::string_view json);
+    StageFileReader(const StageFileReader&) = delete;
+    StageFileReader& operator=(const StageFileReader&) = delete;
+    ~StageFileReader();
+
+    /// Reads one part, and more until at least so many bytes of the text have been read by this call. True when
+    /// none is left. Throws `StageFileError`.
+    bool readSome(std::size_t bytes);
+    /// Reads what is left, checks every stage as `load` does and gives the file. Throws `StageFileError`.
+    StageFile finish();
+
+private:
+    friend class StageFile;
+    struct Parts;
+
+    std::string_view json_;
+    std::unique_ptr<Parts> parts_;
+    StageFile file_;
 };
 
 } // namespace script

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace script {
 namespace {
@@ -159,9 +161,24 @@ BranchMap chainOf(const TalkTable& prolog) {
     return chain;
 }
 
-} // namespace
+/// Reads one of the outer object's tables into the file. Tables under keys that name no section are left out.
+void readTable(std::map<int, StageScript>& stages, const std::string& key, Json& table) {
+    const auto found = readKey(key);
+    if (!found)
+        return;
+    if (!table.is_object())
+        Place{key, {}}.fail("expected an object");
+    StageScript& stage = stages[found->stageNo];
+    if (found->section == Section::BadDetails)
+        stage.badDetails.resize(table.size());
+    for (auto& [name, value] : table.get_ref<Json::object_t&>())
+        readEntry(stage, found->section, name, value, {key, name});
+    if (found->section == Section::Prolog)
+        stage.prologChain = chainOf(stage.prolog);
+}
 
-StageFile StageFile::parse(std::string_view json) {
+/// Reads the text in one go, as a file whose parts cannot be told apart must be read.
+std::map<int, StageScript> readWhole(std::string_view json) {
     if (json.empty())
         Place{}.fail("missing or empty");
     Json root;
@@ -173,22 +190,167 @@ StageFile StageFile::parse(std::string_view json) {
     if (!root.is_object())
         Place{}.fail("expected an object");
 
-    StageFile file;
-    for (auto& [key, table] : root.get_ref<Json::object_t&>()) {
-        const auto found = readKey(key);
-        if (!found)
-            continue;
-        if (!table.is_object())
-            Place{key, {}}.fail("expected an object");
-        StageScript& stage = file.stages_[found->stageNo];
-        if (found->section == Section::BadDetails)
-            stage.badDetails.resize(table.size());
-        for (auto& [name, value] : table.get_ref<Json::object_t&>())
-            readEntry(stage, found->section, name, value, {key, name});
-        if (found->section == Section::Prolog)
-            stage.prologChain = chainOf(stage.prolog);
+    std::map<int, StageScript> stages;
+    for (auto& [key, table] : root.get_ref<Json::object_t&>())
+        readTable(stages, key, table);
+    return stages;
+}
+
+// Finding the parts of the outer object. This looks only at brackets, quotes and separators; what lies between
+// them is left for the JSON library to judge when the part is read.
+
+bool isSpace(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+}
+
+void skipSpace(std::string_view text, std::size_t& at) {
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+}
+
+/// From the opening quote to just past the closing one.
+bool skipString(std::string_view text, std::size_t& at) {
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            ++at;
+            return true;
+        }
+        if (text[at] == '\\')
+            ++at;
     }
-    return file;
+    return false;
+}
+
+/// To just past a value: a string, a list or object with everything in it, or a word or number.
+bool skipValue(std::string_view text, std::size_t& at) {
+    std::string closers;
+    do {
+        if (at >= text.size())
+            return false;
+        const char letter = text[at];
+        if (letter == '"') {
+            if (!skipString(text, at))
+                return false;
+            continue;
+        }
+        if (letter == '{' || letter == '[') {
+            closers.push_back(letter == '{' ? '}' : ']');
+        } else if (letter == '}' || letter == ']') {
+            if (closers.empty() || closers.back() != letter)
+                return false;
+            closers.pop_back();
+        } else if (closers.empty()) {
+            while (at < text.size() && !isSpace(text[at]) && text[at] != ',' && text[at] != '}' &&
+                   text[at] != ']')
+                ++at;
+            return true;
+        }
+        ++at;
+    } while (!closers.empty());
+    return true;
+}
+
+/// The key that a quoted text stands for, or nothing if it is not a JSON string.
+std::optional<std::string> readName(std::string_view quoted) {
+    try {
+        return Json::parse(quoted).get<std::string>();
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// Each key of the outer object with the text of its value, in the order of the keys; of a key written twice
+/// the last value counts, as when the object is read whole. Nothing if the text is not plainly one object.
+std::optional<std::map<std::string, std::string_view>> splitObject(std::string_view text) {
+    std::map<std::string, std::string_view> parts;
+    std::size_t at = 0;
+    skipSpace(text, at);
+    if (at >= text.size() || text[at] != '{')
+        return std::nullopt;
+    ++at;
+    skipSpace(text, at);
+    if (at < text.size() && text[at] == '}') {
+        ++at;
+    } else {
+        for (;;) {
+            const std::size_t keyStart = at;
+            if (at >= text.size() || text[at] != '"' || !skipString(text, at))
+                return std::nullopt;
+            const auto key = readName(text.substr(keyStart, at - keyStart));
+            skipSpace(text, at);
+            if (!key || at >= text.size() || text[at] != ':')
+                return std::nullopt;
+            ++at;
+            skipSpace(text, at);
+            const std::size_t valueStart = at;
+            if (!skipValue(text, at))
+                return std::nullopt;
+            parts[*key] = text.substr(valueStart, at - valueStart);
+            skipSpace(text, at);
+            if (at < text.size() && text[at] == ',') {
+                ++at;
+                skipSpace(text, at);
+                continue;
+            }
+            if (at < text.size() && text[at] == '}') {
+                ++at;
+                break;
+            }
+            return std::nullopt;
+        }
+    }
+    skipSpace(text, at);
+    if (at != text.size())
+        return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+struct StageFileReader::Parts {
+    std::map<std::string, std::string_view> tables;
+    std::map<std::string, std::string_view>::const_iterator next;
+    bool whole = false; ///< The text is read in one go on the first call.
+};
+
+StageFileReader::StageFileReader(std::string_view json) : json_(json), parts_(std::make_unique<Parts>()) {
+    if (auto tables = splitObject(json)) {
+        parts_->tables = std::move(*tables);
+    } else {
+        parts_->whole = true;
+    }
+    parts_->next = parts_->tables.begin();
+}
+
+StageFileReader::~StageFileReader() = default;
+
+bool StageFileReader::readSome(std::size_t bytes) {
+    if (std::exchange(parts_->whole, false)) {
+        file_.stages_ = readWhole(json_);
+        return true;
+    }
+    for (std::size_t read = 0; parts_->next != parts_->tables.end() && (read == 0 || read < bytes);
+         ++parts_->next) {
+        const auto& [key, text] = *parts_->next;
+        Json table;
+        try {
+            table = Json::parse(text);
+        } catch (const Json::exception&) {
+            // Read whole, the text tells which of its lines is wrong.
+            readWhole(json_);
+            Place{key, {}}.fail("invalid JSON");
+        }
+        readTable(file_.stages_, key, table);
+        read += text.size();
+    }
+    return parts_->next == parts_->tables.end();
+}
+
+StageFile StageFile::parse(std::string_view json) {
+    StageFileReader reader(json);
+    while (!reader.readSome(SIZE_MAX)) {
+    }
+    return std::move(reader.file_);
 }
 
 } // namespace script

@@ -111,6 +111,34 @@ TEST(StageFile, EachFaultIsNamedWithItsStageAndTalk) {
     }
 }
 
+TEST(StageFile, AReaderTakesAPartOnEachCallAndFaultsComeWithTheirPart) {
+    // A key written twice counts with its last value, as when the text is read whole.
+    std::string json = STAGE;
+    json.insert(1, R"("Etc3": {"titleR": [3, "古い駅"]},)");
+    StageFileReader reader(json);
+    int calls = 1;
+    while (!reader.readSome(1))
+        ++calls;
+    EXPECT_EQ(calls, 7);
+    const StageFile file = reader.finish();
+    EXPECT_EQ(file.stage(3).titleR[1].text(), "雨の駅前");
+    EXPECT_EQ(file.stage(3).textList.size(), 11u);
+    EXPECT_EQ(file.stage(3).endingCount(), 2);
+
+    // The stage's main talk is the last part in the order of the keys.
+    json = STAGE;
+    json.replace(json.find(R"("BAD", 2])"), 10, R"("BAD" 2])");
+    StageFileReader broken(json);
+    for (int call = 1; call < 7; ++call)
+        EXPECT_FALSE(broken.readSome(1));
+    try {
+        broken.readSome(1);
+        ADD_FAILURE() << "the broken part was read";
+    } catch (const StageFileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("(TextList3): invalid JSON in line 5"));
+    }
+}
+
 TEST(StageFile, WhatIsNoStageFileAtAllIsRefusedWithoutACrash) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& json :
