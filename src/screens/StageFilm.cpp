@@ -33,13 +33,9 @@ void setMark(display::Clip& mark, bool shown, bool earned) {
 StageFilm::StageFilm(frame::Services& services, const display::Clip& scene)
     : services_(services), images_(scene.clip("stageImageAnime.images")),
       titles_(scene.clip("stageNameAnime.titles")), imageMover_(images_), titleMover_(titles_),
+      stageImages_(Pro::MAX_STAGE_COUNT), titleImages_(Pro::MAX_STAGE_COUNT),
       normalMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("normalMark").position()),
-      secretMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("secretMark").position()) {
-    for (int stageNo = 1; stageNo <= Pro::MAX_STAGE_COUNT; ++stageNo) {
-        stageImages_.push_back(services_.library.make("StageImage" + std::to_string(stageNo)));
-        titleImages_.push_back(makeStageTitle(services_.library, stageNo));
-    }
-}
+      secretMarkPlace_(imageSlot(Slot::CURRENT_STAGE).node("secretMark").position()) {}
 
 void StageFilm::show(int stageNo) {
     stageNo_ = stageNo;
@@ -75,7 +71,7 @@ void StageFilm::play_loop() {
 }
 
 void StageFilm::hideTitle() {
-    titleImages_[stageNo_ - 1]->gotoAndStop(LOCKED_FRAME);
+    stageTitle(stageNo_).gotoAndStop(LOCKED_FRAME);
 }
 
 display::Clip& StageFilm::makeReveal() {
@@ -97,6 +93,20 @@ display::Clip* StageFilm::playStamps() {
     return last;
 }
 
+display::Clip& StageFilm::stageImage(int stageNo) {
+    display::ClipPtr& picture = stageImages_[stageNo - 1];
+    if (!picture)
+        picture = services_.library.make("StageImage" + std::to_string(stageNo));
+    return *picture;
+}
+
+display::Clip& StageFilm::stageTitle(int stageNo) {
+    display::ClipPtr& title = titleImages_[stageNo - 1];
+    if (!title)
+        title = makeStageTitle(services_.library, stageNo);
+    return *title;
+}
+
 display::Clip& StageFilm::imageSlot(Slot slot) const {
     return images_.clip(slot == Slot::CURRENT_STAGE ? "currentStageImage" : "nextStageImage");
 }
@@ -112,9 +122,9 @@ void StageFilm::setStageImage(Slot slot, int stageNo) {
     const bool hasSecret = Pro::lists(Pro::HAVE_SECRET_CLEAR_STAGES, stageNo);
 
     const display::Clip& page = imageSlot(slot);
-    const display::ClipPtr& picture = stageImages_[stageNo - 1];
-    toolkit::KUtil::showOnly(page.clip("image"), picture);
-    picture->gotoAndStop(isOpen ? OPEN_FRAME : LOCKED_FRAME);
+    display::Clip& picture = stageImage(stageNo);
+    toolkit::KUtil::showOnly(page.clip("image"), stageImages_[stageNo - 1]);
+    picture.gotoAndStop(isOpen ? OPEN_FRAME : LOCKED_FRAME);
 
     setMark(page.clip("clearMark"), isOpen, progress.getStagesStatus(stageNo) == StageStatus::CLEAR);
     setMark(page.clip("normalMark"), isOpen && hasNormal, progress.getNormalClears(stageNo));
@@ -124,9 +134,9 @@ void StageFilm::setStageImage(Slot slot, int stageNo) {
 }
 
 void StageFilm::setStageNo(Slot slot, int stageNo) {
-    const display::ClipPtr& title = titleImages_[stageNo - 1];
-    toolkit::KUtil::showOnly(titleSlot(slot), title);
-    title->gotoAndStop(isStageOpen(services_.myFileManager, stageNo) ? OPEN_FRAME : LOCKED_FRAME);
+    display::Clip& title = stageTitle(stageNo);
+    toolkit::KUtil::showOnly(titleSlot(slot), titleImages_[stageNo - 1]);
+    title.gotoAndStop(isStageOpen(services_.myFileManager, stageNo) ? OPEN_FRAME : LOCKED_FRAME);
 }
 
 } // namespace screens

@@ -32,6 +32,9 @@ public:
     display::Clip* playStamps();
 
 private:
+    /// Made when first shown, so that the screen need not read every stage's picture before it can open.
+    display::Clip& stageImage(int stageNo);
+    display::Clip& stageTitle(int stageNo);
     display::Clip& imageSlot(Slot slot) const;
     display::Clip& titleSlot(Slot slot) const;
     void setStageImage(Slot slot, int stageNo);
