@@ -325,8 +325,9 @@ StageFileReader::StageFileReader(std::string_view json) : json_(json), parts_(st
 StageFileReader::~StageFileReader() = default;
 
 bool StageFileReader::readSome(std::size_t bytes) {
-    if (std::exchange(parts_->whole, false)) {
+    if (parts_->whole) {
         file_.stages_ = readWhole(json_);
+        parts_->whole = false;
         return true;
     }
     for (std::size_t read = 0; parts_->next != parts_->tables.end() && (read == 0 || read < bytes);
