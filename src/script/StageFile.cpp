@@ -41,8 +41,7 @@ StageFile StageFile::load(std::string_view json) {
 
 StageFile StageFileReader::finish() {
     constexpr std::size_t MAX_LISTED = 20;
-    while (!readSome(SIZE_MAX)) {
-    }
+    readSome(SIZE_MAX);
     StageFile file = std::move(file_);
     std::string message;
     std::size_t count = 0;

@@ -349,8 +349,7 @@ bool StageFileReader::readSome(std::size_t bytes) {
 
 StageFile StageFile::parse(std::string_view json) {
     StageFileReader reader(json);
-    while (!reader.readSome(SIZE_MAX)) {
-    }
+    reader.readSome(SIZE_MAX);
     return std::move(reader.file_);
 }
 
