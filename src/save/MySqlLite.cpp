@@ -99,7 +99,9 @@ void MySqlLite::flush() {
         for (const auto* entry : changed)
             dataLast_[entry->first] = entry->second;
     if (!refused.empty())
-        throw std::invalid_argument("A saved list cannot hold a line feed, a tab or a third level: " + refused);
+        throw std::invalid_argument(
+            "A saved list cannot hold a line feed, a tab, a third level or a single value beside lists: " +
+            refused);
 }
 
 void MySqlLite::backupEXE() {

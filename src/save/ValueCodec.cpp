@@ -137,7 +137,11 @@ std::optional<EncodedValue> encode(Value& value) {
     Writer writer;
     std::string type;
     if (auto* list = value.get<Value::List>()) {
-        type = std::ranges::any_of(*list, &Value::isArray) ? "AA" : "A";
+        const auto lists = std::ranges::count_if(*list, &Value::isArray);
+        // Every line of a table reads back as a list, so a single value beside lists would come back empty.
+        if (lists != 0 && static_cast<std::size_t>(lists) != list->size())
+            return std::nullopt;
+        type = lists != 0 ? "AA" : "A";
         writer.list(*list, LINE_END);
     }
     forEachElementType([&]<class Element>(Element, const std::string& letters) {

@@ -11,8 +11,9 @@ struct EncodedValue {
     std::string type; ///< "P" for a single value, "A" or "AA" for an untyped list, "VI", "VVB" and so on.
 };
 
-/// Nothing for a list that would read back differently: one with a line feed or a tab in a text, or with more
-/// than two levels. An element without a value (NaN, "undefined") is written empty, and emptied in `value` too.
+/// Nothing for a list that would read back differently: one with a line feed or a tab in a text, with more than
+/// two levels, or with a single value or nothing beside lists. An element without a value (NaN, "undefined") is
+/// written empty, and emptied in `value` too.
 std::optional<EncodedValue> encode(Value& value);
 
 /// Any text gives some value of the code's kind; an unknown code gives nothing.

@@ -40,7 +40,7 @@ TEST_F(Store, EveryTypeCodeHasItsTextAndReadsBack) {
         {std::int64_t{17'000'000'000}, "P:17000000000", "17000000000"},
         {"俺\n'\t#now#", "P:俺\n'\t#now#"},
         {List{1, false, "a", {}}, "A:1\nfalse\na\nnull\n", List{"1", false, "a", "null"}},
-        {List{List{true, "b"}, List{}, 3}, "AA:true\tb\t\n\n3\n", List{List{true, "b"}, List{}, List{}}},
+        {List{List{true, "b"}, List{}}, "AA:true\tb\t\n\n"},
         {std::vector<std::int32_t>{INT32_MIN, 0, 7}, "VI:-2147483648\n0\n7\n"},
         {std::vector<std::uint32_t>{UINT32_MAX}, "VUI:4294967295\n"},
         {std::vector{0.1, 3.0, 1e-9}, "VN:0.1\n3\n0.000000001\n"},
@@ -102,8 +102,9 @@ TEST_F(Store, AListThatWouldReadBackDifferentlyIsRefusedAndTheRestIsSaved) {
     so->flush();
 
     int other = 0;
-    for (const Value& bad : {Value(std::vector<ListText>{"a\nb"}), Value(Table<ListText>{{}, {"a\tb"}}),
-                             Value(List{"a\tb"}), Value(List{1, List{2, List{3, 4}}})}) {
+    for (const Value& bad :
+         {Value(std::vector<ListText>{"a\nb"}), Value(Table<ListText>{{}, {"a\tb"}}), Value(List{"a\tb"}),
+          Value(List{List{2, List{3, 4}}}), Value(List{List{1}, 3}), Value(List{Value(), List{}})}) {
         so->data["list"] = bad;
         so->data["other"] = ++other;
         EXPECT_THROW(so->flush(), std::invalid_argument);
