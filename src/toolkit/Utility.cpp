@@ -3,6 +3,7 @@
 #include "toolkit/MyUtil.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace toolkit::Utility {
 
@@ -11,10 +12,17 @@ int getDigit(double num) {
 }
 
 std::string numberFormat_precise(double val) {
-    const std::string text = MyUtil::numberText(val);
-    const std::string sign = val < 0 && val > -1 ? "-" : "";
-    return sign + MyUtil::numberFormat(static_cast<std::int64_t>(val)) +
-           text.substr(std::min(text.find('.'), text.size()));
+    if (std::isnan(val))
+        return "NaN";
+    if (std::isinf(val))
+        return val < 0 ? "-Infinity" : "Infinity";
+    // The commas go into the number's own text, as no integer type holds the whole part of every double.
+    constexpr std::size_t GROUP = 3;
+    std::string text = MyUtil::numberText(val);
+    const std::size_t firstDigit = text.front() == '-' ? 1 : 0;
+    for (std::size_t at = std::min(text.find('.'), text.size()); at > firstDigit + GROUP;)
+        text.insert(at -= GROUP, ",");
+    return text;
 }
 
 Grid around2dArray(const Grid& data) {
@@ -51,6 +59,9 @@ void sortY(std::vector<display::NodePtr> objList, display::Clip& parent) {
 }
 
 Tiles bitmapSlicer(const platform::Bitmap& bitmap, int x_num, int y_num) {
+    if (x_num <= 0 || y_num <= 0)
+        throw std::invalid_argument("A picture is cut into at least one piece each way, not " +
+                                    std::to_string(x_num) + " by " + std::to_string(y_num));
     Tiles tiles;
     for (int row = 0; row < y_num; ++row) {
         for (int column = 0; column < x_num; ++column) {

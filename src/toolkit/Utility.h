@@ -25,7 +25,7 @@ inline double _absXY(display::Point first, display::Point second) {
 
 /// The number of digits before the point; 0 below 1.
 int getDigit(double num);
-/// 1234.5678 as "1,234.5678".
+/// 1234.5678 as "1,234.5678"; NaN as "NaN" and the infinities as "Infinity" and "-Infinity".
 std::string numberFormat_precise(double val);
 
 /// The grid turned a quarter clockwise, and a quarter the other way. What a short row lacks reads as 0.
@@ -54,7 +54,8 @@ std::vector<T> shuffle(platform::Random& random, std::vector<T> data) {
 /// Restacks some children among their own places, in order of ascending y from the back.
 void sortY(std::vector<display::NodePtr> objList, display::Clip& parent);
 
-/// Cuts a picture into tiles, row by row, each placed where it was cut.
+/// Cuts a picture into tiles, row by row, each placed where it was cut. Throws `std::invalid_argument` for a
+/// piece count of 0 or less.
 Tiles bitmapSlicer(const platform::Bitmap& bitmap, int x_num = 4, int y_num = 4);
 Tiles mcSlicer(display::Stage& stage, const display::Node& node, int width, int height, int x_num = 4,
                int y_num = 4);

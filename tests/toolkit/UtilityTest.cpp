@@ -55,6 +55,12 @@ TEST(Formats, WriteTextsNumbersAndTimes) {
         {MyUtil::formatZero(1, 30), std::string(25, '0') + "1"},
         {Utility::numberFormat_precise(1234.5678), "1,234.5678"},
         {Utility::numberFormat_precise(-0.5), "-0.5"},
+        {Utility::numberFormat_precise(-1234.25), "-1,234.25"},
+        {Utility::numberFormat_precise(1e20), "100,000,000,000,000,000,000"},
+        {Utility::numberFormat_precise(-1e19), "-10,000,000,000,000,000,000"},
+        {Utility::numberFormat_precise(std::nan("")), "NaN"},
+        {Utility::numberFormat_precise(HUGE_VAL), "Infinity"},
+        {Utility::numberFormat_precise(-HUGE_VAL), "-Infinity"},
         {KUtil::_time_format_minutes(0), "00分00秒"},
         {KUtil::_time_format_minutes(65500), "01分05.5秒"},
         {KUtil::_time_format_minutes(9500), "00分9.5秒"},
@@ -99,6 +105,9 @@ TEST_F(Helpers, CutAndScalePictures) {
     ASSERT_EQ(tiles.size(), 4u);
     EXPECT_EQ(tiles[1]->boundsInParent(), (platform::Rect{20, 0, 20, 20}));
     EXPECT_EQ(stage.snapshot(*tiles[1], {0, 0, 20, 20}).at(10, 10), 0xFFFF0000);
+
+    for (const auto& [across, down] : {std::pair{0, 4}, {4, 0}, {-1, 2}})
+        EXPECT_THROW(Utility::bitmapSlicer(onBlack, across, down), std::invalid_argument);
 }
 
 TEST_F(Helpers, SplitAFieldIntoATable) {
