@@ -254,7 +254,7 @@ void PomriScene::finishTitleAnimation() {
 void PomriScene::startAlbumMode() {
     showStage();
     services_.soundMaster.playBGM(sound::SoundMaster::getBgmName(stageID_));
-    showPlateAtOnce();
+    headerCon_.setStageAnimeAfter();
     charaCon_.setCharaEffects(vsStartText_, stageID_);
     startRoundStory();
 }
@@ -262,7 +262,7 @@ void PomriScene::startAlbumMode() {
 void PomriScene::hiddenStageStart() {
     showStage();
     services_.soundMaster.stopBGM();
-    showPlateAtOnce();
+    headerCon_.setStageAnimeAfter();
     charaCon_.setCharaEffects(script::HIDDEN_STORY_NAME, stageID_);
     vsUICon_.setFastOpenHeadFoot();
     talkTextManager_.setDownPosition();
@@ -296,11 +296,6 @@ void PomriScene::startRoundStory() {
 void PomriScene::showStage() {
     backCon_.changeBackground("Stage" + std::to_string(stageID_) + "Back");
     setVisible({"curtainView"}, false);
-}
-
-void PomriScene::showPlateAtOnce() {
-    headerCon_.setStageAnimeAfter();
-    setVisible({"hartStageName"}, true);
 }
 
 void PomriScene::hideTalk() const {

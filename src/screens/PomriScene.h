@@ -65,7 +65,6 @@ private:
     void finishOpenHeadFoot();
     void startRoundStory();
     void showStage();
-    void showPlateAtOnce();
     void hideTalk() const;
 
     void onNextButton();

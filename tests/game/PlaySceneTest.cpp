@@ -93,6 +93,7 @@ TEST_F(PlayScene, EachWayInOpensOnItsOwnStoryAndMusic) {
         EXPECT_EQ(driver().shows("curtainView"), std::string_view(way.firstLine) == "前置き");
         EXPECT_FALSE(services().pro.isAlbumMode) << "the next visit is an ordinary one";
         expectLine(way.firstLine);
+        EXPECT_FALSE(driver().shows("hartStageName")) << "the stage-name plate shows only with its banner";
         EXPECT_EQ(driver().shows("backButton"), way.replayOf != 0);
         for (const char* music : {"FilmSound", "VSBGM", "VSOLDBGM"})
             EXPECT_EQ(isPlaying(music), way.music && std::string_view(way.music) == music) << music;
