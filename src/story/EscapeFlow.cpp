@@ -24,6 +24,11 @@ StoryStatus searchStatus(bool special) {
     return special ? StoryStatus::SP_ESCAPE_TALK : StoryStatus::ESCAPE_TALK;
 }
 
+/// The status of the talk that an escape goes back to.
+StoryStatus talkStatus(bool betweenRounds) {
+    return betweenRounds ? StoryStatus::NEXT_PROLOG : StoryStatus::VS_TALK;
+}
+
 } // namespace
 
 stage::EscapeController& EscapeFlow::controller() const {
@@ -39,6 +44,9 @@ void EscapeFlow::runEscapeRow() {
     narrator_.cursor.markFork();
     special_ = narrator_.cursor.row().talkClass() == TalkClass::SP_ESCAPE;
     escapeNo_ = narrator_.cursor[script::TextID::ATTR].toInt();
+    // A further escape belongs to the talk that the first one broke into.
+    if (narrator_.status != StoryStatus::ESCAPE_CONTINUE)
+        betweenRounds_ = narrator_.status == StoryStatus::NEXT_PROLOG;
 
     stage.textLogCon.startClosePop();
     stage.popupView.removeAllView();
@@ -76,7 +84,7 @@ void EscapeFlow::enableEscape() {
         return;
     speakOverPicture();
     cursor.takeBranch(1);
-    narrator_.status = StoryStatus::VS_TALK;
+    narrator_.status = talkStatus(betweenRounds_);
     narrator_.runRow();
     narrator_.status = searchStatus(special_);
     aimReplay();
@@ -128,7 +136,7 @@ void EscapeFlow::middleCloseEscape(int spot) {
     // The button is part of the talk window, and a row that has no use for it hides it again.
     narrator_.setRollBackVisible(true);
 
-    narrator_.status = StoryStatus::VS_TALK;
+    narrator_.status = talkStatus(betweenRounds_);
     narrator_.cursor.takeBranch(spot);
     narrator_.runRow();
     // Only a line waits for the screen to clear. Any other row may lead to a fade of its own, which would take

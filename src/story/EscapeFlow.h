@@ -33,6 +33,9 @@ private:
     Narrator& narrator_;
     bool special_ = false;
     int escapeNo_ = 0;
+    /// The escape broke into the talk between two rounds, and goes back to it, so that the talk's end still
+    /// brings the next round.
+    bool betweenRounds_ = false;
 };
 
 } // namespace story

@@ -148,6 +148,26 @@ TEST_F(PlayScene, ARoundThatNoRowLeadsToIsPlayedAndAReplayAtADeadEndGoesOn) {
     driver().waitForText("結末1");
 }
 
+TEST_F(PlayScene, AnEscapeBetweenTwoRoundsStillEndsInTheNextRound) {
+    for (const bool lineOverPicture : {false, true}) {
+        SCOPED_TRACE(lineOverPicture ? "a line over the picture" : "straight to the spots");
+        std::vector<Row> firstRound{line("一回戦"), command("NEXTSTAGE2", "1_10_01", "5"), line("休憩"),
+                                    command("escape")};
+        if (lineOverPicture)
+            firstRound.push_back(line("どこかな"));
+        play({.routes = {{1, {firstRound, {2, 3}}},
+                         {2, {{line("はずれ")}}},
+                         {3, {{line("あたり")}}},
+                         {10, {{line("二回戦"), command("BAD", "1")}}}}});
+        read({"一回戦", "休憩"});
+        if (lineOverPicture)
+            read({"どこかな"});
+        tapWhenReady("tapAria2");
+        read({"あたり"});
+        expectLine("二回戦");
+    }
+}
+
 TEST_F(PlayScene, ASkipEndsAllThatThePrologueHasStarted) {
     const std::vector<Row> slowRows{
         command("wait", "60"),
